@@ -1,0 +1,150 @@
+#include "core/scene.h"
+
+#include <cstdint>
+#include <exception>
+
+#include "core/control_defaults.h"
+#include "core/morph.h"
+#include "render/anaglyph_renderer.h"
+#include "render/depth_colour_renderer.h"
+#include "shapes/shape_library.h"
+
+namespace kaleidra {
+
+namespace {
+
+// Integer arithmetic wraps, as the program's integers always have.
+int WrappingAdd(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+int WrappingSub(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The new angle after one tick: the remainder takes the sign of the angle.
+int TurnAngle(int angle, int speed) { return WrappingSub(angle, speed) % 360; }
+
+}  // namespace
+
+Scene::Scene(ControlPanel& panel, Toolkit& toolkit, RandomSource& random)
+    : panel_(panel), toolkit_(toolkit), random_(random) {}
+
+void Scene::Init() {
+    AngleX = 0;
+    AngleY = 0;
+    AngleZ = 0;
+    SwitchCounter = 0;
+    ShapeNo = 1;
+    NewShape = false;
+    BuildShape(1);
+    MorphSet.MoveAllToOrigin();
+    toolkit_.SetTimerInterval(kTickMilliseconds);
+    StartButtonClick();
+}
+
+void Scene::StartButtonClick() {
+    if (!toolkit_.TimerEnabled()) {
+        toolkit_.SetStartButtonCaption(kCaptionRunning);
+        toolkit_.SetTimerEnabled(true);
+    } else {
+        toolkit_.SetStartButtonCaption(kCaptionStopped);
+        toolkit_.SetTimerEnabled(false);
+    }
+}
+
+void Scene::Timer1Timer() {
+    SwitchCounter = WrappingAdd(SwitchCounter, panel_.Value(SpinField::SpinEdit2));
+    if (SwitchCounter >= kSwitchThreshold) {
+        SwitchCounter = 0;  // the excess over 1000 is dropped, not carried
+        NewShape = true;
+        if (panel_.Checked(CheckField::CheckBox1)) {
+            ShapeNo = random_.Random(kShapeCount) + 1;
+        } else {
+            ShapeNo = WrappingAdd(ShapeNo, 1);
+            if (ShapeNo > kShapeCount) ShapeNo = 1;
+        }
+    }
+
+    const int speed_x = panel_.Value(SpinField::SpinEdit6);
+    AngleX = TurnAngle(AngleX, speed_x);
+    if (speed_x == 0) AngleX = 0;
+
+    AngleY = TurnAngle(AngleY, panel_.Value(SpinField::SpinEdit1));  // Y keeps its angle at speed 0
+
+    const int speed_z = panel_.Value(SpinField::SpinEdit7);
+    AngleZ = TurnAngle(AngleZ, speed_z);
+    if (speed_z == 0) AngleZ = 0;
+
+    if (!Busy) Modell_Ausgabe();
+}
+
+void Scene::Modell_Ausgabe() {
+    try {
+        RunFrameSteps();
+    } catch (const std::exception&) {
+        Recover();
+    }
+}
+
+void Scene::RunFrameSteps() {
+    Busy = true;
+    if (NewShape) {
+        BuildShape(ShapeNo);
+        NewShape = false;
+        if (panel_.Checked(CheckField::CheckBox2)) ShufflePoints(ShapeSet, random_);
+    }
+    Modell_Morph(ShapeSet, MorphSet, panel_.Value(SpinField::SpinEdit5));
+    COPY_ROT(MorphSet, WorkSet);
+    ViewTransform();
+    Draw();
+    toolkit_.ProcessMessages();  // the usual place where a frame is re-entered
+    Busy = false;
+}
+
+void Scene::Recover() {
+    toolkit_.SetStartButtonCaption(kCaptionStopped);
+    toolkit_.SetTimerEnabled(false);
+    toolkit_.ShowErrorBox();
+    Busy = false;
+    Standardwerte();  // may run frames, which may fail and recover in turn
+    AngleX = 0;
+    AngleY = 0;
+    AngleZ = 0;
+    SwitchCounter = 0;
+    ShapeNo = 1;
+    NewShape = false;
+    BuildShape(1);
+    MorphSet.MoveAllToOrigin();
+    // A nested recovery may already have restarted the animation; a plain
+    // toggle would then stop it again. The recovery always ends running.
+    if (!toolkit_.TimerEnabled()) StartButtonClick();
+}
+
+void Scene::Standardwerte() {
+    panel_.Standardwerte();
+    AngleX = 0;
+    AngleY = 0;
+    AngleZ = 0;
+}
+
+void Scene::BuildShape(int number) { kaleidra::BuildShape(number, ShapeSet, random_); }
+
+void Scene::Draw() {
+    const FrameInput in{View1Set,
+                        View2Set,
+                        CameraDistance,
+                        EyeOffset,
+                        panel_.RadioGroup1(),
+                        panel_.RadioGroup2(),
+                        panel_.Value(SpinField::SpinEdit9),
+                        panel_.Value(SpinField::SpinEdit4),
+                        panel_.Checked(CheckField::CheckBox3)};
+    if (in.RadioGroup2 >= kFirstDepthColourEffect) {
+        Anzeige_Chroma(Image1, in);
+    } else {
+        Anzeige(Image1, in);
+    }
+}
+
+}  // namespace kaleidra
