@@ -6,36 +6,60 @@ namespace kaleidra {
 
 void RequestGate::Modell_Ausgabe() {
     {
-        // Counted down also when the frame leaves by an exception.
-        struct UnderWay {
-            int& count;
-            ~UnderWay() { --count; }
-        } under_way{++frames_under_way_};
+        const UnderWay under_way{++frames_under_way_};
         frames_.Modell_Ausgabe();
     }
     RunHeld();
 }
 
 void RequestGate::Hand(std::function<void()> request) {
-    if (frames_under_way_ > 0 || !held_.empty()) {
-        held_.push_back(std::move(request));
-        RunHeld();  // nothing under way: a request that came while others were held
+    Held held{std::move(request), false};
+    if (held_.empty() && MayRun(held)) {
+        held.run();
         return;
     }
-    request();
+    held_.push_back(std::move(held));
+    RunHeld();  // nothing under way: a request that came while others were held
+}
+
+void RequestGate::AfterFrames(std::function<void()> request) {
+    Held held{std::move(request), true};
+    if (held_.empty() && MayRun(held)) {
+        held.run();
+        return;
+    }
+    held_.push_back(std::move(held));
+    RunHeld();
+}
+
+void RequestGate::HoldUntilFramesEnd() {
+    if (frames_under_way_ > 0 || ticks_under_way_ > 0) holding_for_box_ = true;
+}
+
+bool RequestGate::MayRun(const Held& request) const {
+    const bool frames_done = frames_under_way_ == 0 && ticks_under_way_ == 0;
+    if (frames_done) return true;
+    return frames_under_way_ == 0 && !request.after_frames && !holding_for_box_;
 }
 
 // One loop runs them; a held request's own frame ends inside it and leaves
-// the rest to this loop rather than starting another.
+// the rest to this loop rather than starting another. A dialog's own loop is
+// the exception: the requests that come while it is open run there.
 void RequestGate::RunHeld() {
-    if (frames_under_way_ > 0 || running_held_) return;
+    if (frames_under_way_ == 0 && ticks_under_way_ == 0) holding_for_box_ = false;
+    if (running_held_) return;
     running_held_ = true;
-    while (!held_.empty() && frames_under_way_ == 0) {
-        std::function<void()> request = std::move(held_.front());
+    bool ran = false;
+    while (!held_.empty() && MayRun(held_.front())) {
+        Held request = std::move(held_.front());
         held_.pop_front();
-        request();
+        ran = true;
+        running_held_ = !request.after_frames;
+        request.run();
+        running_held_ = true;
     }
     running_held_ = false;
+    if (ran && held_.empty() && caught_up_) caught_up_();
 }
 
 }  // namespace kaleidra

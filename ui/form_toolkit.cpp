@@ -34,7 +34,7 @@ protected:
 
 }  // namespace
 
-FormToolkit::FormToolkit(QTimer& timer, const RequestGate& gate, const WindowVisibility& visibility)
+FormToolkit::FormToolkit(QTimer& timer, RequestGate& gate, const WindowVisibility& visibility)
     : timer_(timer), gate_(gate), visibility_(visibility) {}
 
 void FormToolkit::Show(QWidget& owner, DrawingArea& picture, QPushButton& start_button) {
@@ -63,8 +63,11 @@ void FormToolkit::ProcessMessages() {
 }
 
 // One box for the whole run, transient for the window so that a compositor
-// places it over it; modal for the whole program.
+// places it over it; modal for the whole program. What assistive technology
+// writes while it is up waits for the defaults the recovery restores after
+// it, whichever frame failed.
 void FormToolkit::ShowErrorBox() {
+    gate_.HoldUntilFramesEnd();
     if (!error_box_) error_box_ = new ErrorBox(owner_);
     error_box_->exec();
 }

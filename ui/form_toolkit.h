@@ -20,7 +20,7 @@ class WindowVisibility;
 // can see the window; the start button follows the switch alone.
 class FormToolkit final : public Toolkit {
 public:
-    FormToolkit(QTimer& timer, const RequestGate& gate, const WindowVisibility& visibility);
+    FormToolkit(QTimer& timer, RequestGate& gate, const WindowVisibility& visibility);
 
     // The window's pieces that show what the frame cycle does; the error box
     // is a child of `owner`.
@@ -37,7 +37,7 @@ public:
 
 private:
     QTimer& timer_;
-    const RequestGate& gate_;
+    RequestGate& gate_;
     const WindowVisibility& visibility_;
     QWidget* owner_ = nullptr;
     DrawingArea* picture_ = nullptr;

@@ -56,6 +56,7 @@ TForm1::TForm1() {
     ConnectHandlers();
     AddShortcuts();
     panel_.Attach(&gate_);
+    gate_.OnCaughtUp([this] { PanelChanged(); });
     panel_.Observe(this);  // the controls are there to show it
     Init();
 }
@@ -84,6 +85,7 @@ void TForm1::BuildControls() {
     PanelScroll = new QScrollArea(controls_.get());
     PanelScroll->setFrameShape(QFrame::NoFrame);
     PanelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelScroll->setFocusPolicy(Qt::NoFocus);  // it follows the focus; Tab never rests on it
     GroupBox1 = new QGroupBox;
     GroupBox1->setGeometry(Design(0, 0, 121, 561));
 
@@ -187,8 +189,9 @@ QCheckBox* TForm1::AddCheck(QWidget* box, CheckField field, int left, int top) {
     check->setGeometry(Design(left, top, kCheckWidth, kCheckHeight));
     check->setChecked(panel_.Checked(field));
     checks_[static_cast<std::size_t>(field)] = check;
-    connect(check, &QCheckBox::toggled, this, [this, field](bool on) {
-        gate_.Hand([this, field, on] { panel_.SetChecked(field, on); });
+    // A toggle, whenever it runs: the box may show an older state by then.
+    connect(check, &QCheckBox::toggled, this, [this, field] {
+        gate_.Hand([this, field] { panel_.SetChecked(field, !panel_.Checked(field)); });
     });
     return check;
 }
@@ -206,8 +209,15 @@ void TForm1::ConnectHandlers() {
         {Button2, &TForm1::Button2Click},
         {Button3, &TForm1::Button3Click}};
     for (const auto& [button, click] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, click = click] { gate_.Hand([this, click] { (this->*click)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, button = button, click = click] {
+            auto request = [this, click] { (this->*click)(); };
+            // "Info" opens a box: after the frames, so that the animation goes on behind it.
+            if (button == Button1) {
+                gate_.AfterFrames(request);
+            } else {
+                gate_.Hand(request);
+            }
+        });
     }
     connect(Image1, &DrawingArea::MouseDown, this, &TForm1::Image1MouseDown);
     // A choice the user makes goes to the panel, whose handlers run the frames.
@@ -239,10 +249,11 @@ void TForm1::AddShortcuts() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
     // A field being edited takes Ctrl+C for its own text before this shortcut.
+    // Both after the frames: the dialog's own loop must not keep a frame under way.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm1::SavePictureAs);
+            [this] { gate_.AfterFrames([this] { SavePictureAs(); }); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this), &QShortcut::activated, this,
-            &TForm1::CopyPicture);
+            [this] { gate_.AfterFrames([this] { CopyPicture(); }); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -408,7 +419,7 @@ void TForm1::PostTick() {
 void TForm1::Timer1Timer() {
     tick_pending_ = false;
     if (!Timer1.isActive()) return;  // stopped while the tick waited
-    scene_.Timer1Timer();
+    gate_.Tick([this] { scene_.Timer1Timer(); });
 }
 
 void TForm1::Image1MouseDown() {
@@ -518,7 +529,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // A control that already shows the panel is left alone, so the caret stays
 // where the user put it. What is shown here is no request: the controls say
 // nothing of it back to the panel.
+//
+// While requests wait, the panel is older than what the user has done since:
+// the controls keep showing that until the last of them has run.
 void TForm1::PanelChanged() {
+    if (gate_.Holding()) return;
     for (TSpinEdit* spin : spins_)
         spin->ShowPanel();
     for (std::size_t b = 0; b < checks_.size(); ++b) {

@@ -440,6 +440,24 @@ check("8,000 value writes and 8,000 actions sent without awaiting replies: the p
 if app.proc.poll() is not None:
     app = App()
 app.click("Rot/Cyan")
+# Pairs of a write (whose frame runs) and a toggle, unawaited: an even number
+# of toggles leaves the box as it was. Then a press and a write: the write last.
+box, standard = app.control("Zufall Punkte"), app.control("Standard")
+was, kept = app.state("Zufall Punkte", pyatspi.STATE_CHECKED), []
+for trial in range(3):
+    for i in range(50):
+        flood.set_value(size, 1 + (i + trial) % 10)
+        flood.action(box, action_index(box, "Toggle"))
+    flood.bus.flush_sync(None)
+    wait_for(20, lambda: app.text("Größe") == str(1 + (49 + trial) % 10))
+    kept.append(wait_for(2, lambda: app.state("Zufall Punkte", pyatspi.STATE_CHECKED) == was))
+flood.action(standard, action_index(standard, "Press"))
+flood.set_value(size, 7)
+flood.bus.flush_sync(None)
+check(f"50 writes and 50 toggles unawaited leave the box as it was ({kept}); \"Standard\" "
+      "pressed and then 7 written end with 7",
+      all(kept) and wait_for(5, lambda: app.text("Größe") == "7") and app.text("Größe") == "7"
+      and (time.sleep(0.5) or app.text("Größe") == "7"))
 
 
 def write(name, v, shows=None):

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "core/control_defaults.h"
@@ -111,6 +113,8 @@ TEST_F(MainWindowTest, EverySpinFieldHasItsRangeDefaultAndHint) {
               1);
 }
 
+// Every control has a name, and Tab rests on nothing nameless: round the
+// window from "Info" on, the first stop is the panel's first control.
 TEST_F(MainWindowTest, ScreenReadersFindANameForEveryControlAndADescribedPicture) {
     for (QWidget* control : form.findChildren<QWidget*>()) {
         if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QGroupBox*>(control))
@@ -118,6 +122,18 @@ TEST_F(MainWindowTest, ScreenReadersFindANameForEveryControlAndADescribedPicture
         EXPECT_FALSE(AccessibleText(control, QAccessible::Name).trimmed().isEmpty())
             << control->metaObject()->className();
     }
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Button1->setFocus();
+    QStringList stops;
+    for (int i = 0; i < 30 && (stops.isEmpty() || QApplication::focusWidget() != form.Button1);
+         ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << AccessibleText(QApplication::focusWidget(), QAccessible::Name);
+    }
+    EXPECT_EQ(stops.value(0), QStringLiteral("schwarz"));
+    EXPECT_FALSE(stops.contains(QString())) << stops.join(u',').toStdString();
     EXPECT_EQ(AccessibleText(form.RadioGroup2, QAccessible::Name),
               QStringLiteral("Anaglyph | Effekt"));
     EXPECT_FALSE(AccessibleText(form.Image1, QAccessible::Description).isEmpty());
@@ -408,6 +424,76 @@ TEST_F(MainWindowTest, AThousandErrorBoxesShareOneBoxAndKeepMemoryFlat) {
     EXPECT_LT(ResidentKilobytes() - before, 300) << "KB over 1000 boxes";
 }
 
+// Ctrl+S while a frame lets pending events run: the dialog opens after that
+// frame, and the animation goes on behind it.
+TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.StartButtonClick();
+    ASSERT_TRUE(form.Timer1.isActive());
+    int first = -1;
+    int behind = -1;
+    QElapsedTimer open;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (first < 0) {
+            first = FramesSoFar();
+            open.start();
+        } else if (open.elapsed() >= 400) {
+            behind = FramesSoFar() - first;
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    QTimer::singleShot(0, &form,
+                       [this] { QTest::keyClick(form.Image1, Qt::Key_S, Qt::ControlModifier); });
+    form.Timer1Timer();  // the key comes in this tick's frame
+    QTRY_VERIFY_WITH_TIMEOUT(behind >= 0, 10000);
+    EXPECT_GE(behind, 5) << "frames in 400 ms behind the dialog";
+}
+
+// What assistive technology sends without waiting runs in the order sent and
+// none is lost: a toggle that comes after the panel has shown an older state
+// of its box, a choice of the item the group shows already, and a press
+// followed by a write.
+TEST_F(MainWindowTest, AssistiveRequestsRunInTheOrderSentAndNoneIsLost) {
+    auto face = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    auto write = [&](int value) { face(form.SpinEdit4)->valueInterface()->setCurrentValue(value); };
+    auto toggle = [&](QWidget* widget) {
+        face(widget)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    auto post = [](std::function<void()> request) {
+        QMetaObject::invokeMethod(qApp, std::move(request), Qt::QueuedConnection);
+    };
+    // Each request posts the next before it runs, so that the next comes
+    // during its frame: the third during the frame of the held "6".
+    post([&] {
+        post([&] {
+            post([&] {
+                toggle(form.CheckBox2);
+                toggle(form.RadioGroup1->Item(0));
+            });
+            write(6);
+            toggle(form.CheckBox2);
+            toggle(form.RadioGroup1->Item(1));
+        });
+        write(5);
+    });
+    QTRY_COMPARE(form.SpinEdit4->Value(), 6);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.CheckBox2->isChecked()) << "toggled twice";
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0) << "\"schwarz\" chosen last";
+    EXPECT_EQ(form.scene().Image1.Bits()[0], RasterSurface::ToPixel(BackgroundColour(0)));
+
+    face(form.Button3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    write(7);
+    QTest::qWait(300);
+    EXPECT_EQ(form.SpinEdit4->Value(), 7) << "\"Standard\", then 7";
+}
+
 // The recovery's box, as the user meets it: closed with its one button.
 // Ctrl+S and Ctrl+C keep the raster's own pixels (run once more at 150 %); a
 // file that cannot be written says so and leaves nothing behind; a field
@@ -453,6 +539,9 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4"));
 }
 
+// A value written while the box is up (by assistive technology: nothing else
+// reaches the window then) waits until it is closed and is kept, whether a
+// handler's frame failed or a tick's.
 TEST_F(MainWindowTest, AFailingFrameShowsTheErrorBoxAndRestoresTheDefaults) {
     QStringList boxes;  // title, text, icon, buttons, modal: each box as it showed
     QTimer closer;
@@ -466,24 +555,38 @@ TEST_F(MainWindowTest, AFailingFrameShowsTheErrorBoxAndRestoresTheDefaults) {
         boxes << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(box->windowTitle(), box->text(), QString::number(box->icon()),
                           buttons.join(','), QString::number(box->isModal()));
+        QAccessible::queryAccessibleInterface(form.SpinEdit4)->valueInterface()->setCurrentValue(7);
         box->buttons().value(0)->click();
     });
     closer.start();
-    form.SpinEdit9->SetValue(6);
-    PrepareAFault(form);
-    form.RadioGroup1->SetItemIndex(1);  // the frame that fails
+    const std::pair<const char*, std::function<void()>> failing[] = {
+        {"a handler's frame", [&] { form.RadioGroup1->SetItemIndex(1); }},
+        {"a tick's frame", [&] {
+             form.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+             ASSERT_TRUE(form.Timer1.isActive());
+             form.Timer1Timer();
+         }}};
+    for (const auto& [frame, fail] : failing) {
+        SCOPED_TRACE(frame);
+        boxes.clear();
+        form.SpinEdit9->SetValue(6);
+        PrepareAFault(form);
+        fail();
 
-    EXPECT_EQ(boxes, QStringList{QStringLiteral(
-                         "Fehler|Falscher Eingabewert! Standardwerte werden benutzt!|3|OK|1")})
-        << "3: Critical";
-    EXPECT_EQ(form.StartButton->text(), QStringLiteral("STOP"))
-        << "running again, although stopped before";
-    EXPECT_TRUE(form.Timer1.isActive());
-    EXPECT_TRUE(form.RadioButton1->isChecked());
-    EXPECT_EQ(form.SpinEdit8->Value(), 0);
-    EXPECT_EQ(form.SpinEdit9->Value(), 0);
-    EXPECT_EQ(form.scene().ShapeNo, 1);
-    EXPECT_EQ(form.scene().MorphSet, PointSet{});
+        EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                             "Fehler|Falscher Eingabewert! Standardwerte werden benutzt!|3|OK|1")})
+            << "3: Critical";
+        EXPECT_EQ(form.StartButton->text(), QStringLiteral("STOP"))
+            << "running again, although stopped before";
+        EXPECT_TRUE(form.Timer1.isActive());
+        EXPECT_TRUE(form.RadioButton1->isChecked());
+        EXPECT_EQ(form.SpinEdit8->Value(), 0);
+        EXPECT_EQ(form.SpinEdit9->Value(), 0);
+        EXPECT_EQ(form.SpinEdit4->Value(), 7) << "written while the box was up";
+        EXPECT_EQ(form.scene().ShapeNo, 1);
+        EXPECT_EQ(FramesSoFar(), 1) << "from the origin afresh, then the frame of the 7";
+    }
 }
 
 }  // namespace
