@@ -1,5 +1,6 @@
 #include "ui/start_up.h"
 
+#include <poll.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 #include <QAccessibleWidget>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -21,25 +24,67 @@ namespace kaleidra {
 
 namespace {
 
-// Whether the Wayland compositor offers to draw its clients' title bars
-// (xdg-decoration). Asked of the compositor itself, before the toolkit
-// connects; without a compositor to ask, nothing is to be decided.
-bool CompositorDecorates() {
+// What the Wayland compositor answered when asked whether it draws its
+// clients' title bars (xdg-decoration).
+enum class Compositor {
+    kAbsent,     // none to ask: nothing to decide
+    kDecorates,  // it offers to draw them
+    kPlain,      // it does not, or it hung up
+    kSilent,     // no whole answer within the time limit
+    kGarbled,    // an answer libwayland could not read
+};
+
+// Asked of the compositor itself, before the toolkit connects. A compositor
+// that accepts and never answers, or floods the client with announcements,
+// must not hold up the start: the question has a second and a few thousand
+// events, where a real compositor answers in milliseconds with a hundred.
+Compositor AskCompositor() {
     wl_display* display = wl_display_connect(nullptr);
-    if (!display) return true;
-    bool decorates = false;
-    static const wl_registry_listener kListener = {
+    if (!display) return Compositor::kAbsent;
+    struct Asked {
+        bool decorates = false;
+        bool done = false;
+    } asked;
+    static const wl_registry_listener kRegistry = {
         [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
             if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-                *static_cast<bool*>(data) = true;
+                static_cast<Asked*>(data)->decorates = true;
         },
         [](void*, wl_registry*, uint32_t) {}};
+    // The compositor answers the sync after every announcement before it.
+    static const wl_callback_listener kDone = {
+        [](void* data, wl_callback*, uint32_t) { static_cast<Asked*>(data)->done = true; }};
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &kListener, &decorates);
-    wl_display_roundtrip(display);
+    wl_registry_add_listener(registry, &kRegistry, &asked);
+    wl_callback* sync = wl_display_sync(display);
+    wl_callback_add_listener(sync, &kDone, &asked);
+    wl_display_flush(display);
+
+    constexpr int kMostEvents = 4096;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    pollfd answer = {wl_display_get_fd(display), POLLIN, 0};
+    for (int events = 0; !asked.done && events < kMostEvents;) {
+        if (wl_display_prepare_read(display) == 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0) {
+                wl_display_cancel_read(display);
+                if (left.count() <= 0) break;
+                continue;  // interrupted, or the time is up at the next turn
+            }
+            if (wl_display_read_events(display) != 0) break;
+        }
+        const int dispatched = wl_display_dispatch_pending(display);
+        if (dispatched < 0) break;
+        events += dispatched;
+    }
+    const int error = wl_display_get_error(display);
+    wl_callback_destroy(sync);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return decorates;
+    if (asked.done) return asked.decorates ? Compositor::kDecorates : Compositor::kPlain;
+    if (error == EPIPE || error == ECONNRESET) return Compositor::kPlain;
+    return error != 0 ? Compositor::kGarbled : Compositor::kSilent;
 }
 
 // Whether the X server named by DISPLAY takes a connection from us.
@@ -108,6 +153,32 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
     return nullptr;
 }
 
+// An option's name as the user wrote it: "--help=x" is "help".
+QString OptionName(const QString& argument) {
+    QString name = argument.section(u'=', 0, 0);
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    return name;
+}
+
+// Why the command line was refused: an unknown option, an argument, a value
+// given to an option that takes none, or, last, an option that needs a value
+// without one (before any other argument it takes that as its value).
+QString WhatIsWrong(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("unbekannte Option \"%1\"").arg(parser.unknownOptionNames()[0]);
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments()[0]);
+    const QStringList switches =
+        QStringLiteral("h help v version %1").arg(QLatin1String(kToolkitSwitches)).split(u' ');
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(u'-') && argument.contains(u'=') &&
+            switches.contains(OptionName(argument)))
+            return QStringLiteral("Option \"%1\" nimmt keinen Wert").arg(OptionName(argument));
+    }
+    return QStringLiteral("Option \"%1\" ohne Wert").arg(OptionName(arguments.last()));
+}
+
 }  // namespace
 
 int AnswerCommandLine(int argc, char* argv[]) {
@@ -125,26 +196,18 @@ int AnswerCommandLine(int argc, char* argv[]) {
     for (const QString& name : QString::fromLatin1(kToolkitSwitches).split(u' '))
         parser.addOption(QCommandLineOption(name));
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString what = !parser.unknownOptionNames().isEmpty()
-                                 ? QStringLiteral("unbekannte Option \"%1\"")
-                                       .arg(parser.unknownOptionNames().constFirst())
-                             : !parser.positionalArguments().isEmpty()
-                                 ? QStringLiteral("unerwartetes Argument \"%1\"")
-                                       .arg(parser.positionalArguments().constFirst())
-                                 : QStringLiteral("Option ohne Wert");
         std::fprintf(stderr, "kaleidra: %s. \"kaleidra --help\" zeigt, was geht.\n",
-                     qPrintable(what));
+                     qPrintable(WhatIsWrong(parser, arguments)));
         return 2;
     }
-    if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("Kaleidra %s\n", kFileVersion);
-        return 0;
-    }
-    return -1;
+    if (!parser.isSet(help) && !parser.isSet(version)) return -1;
+    // A help or version that did not arrive (a full disk, a closed output)
+    // is no success: the buffered text fails at the latest when flushed.
+    const bool written = parser.isSet(help) ? std::fputs(kUsage, stdout) >= 0
+                                            : std::printf("Kaleidra %s\n", kFileVersion) >= 0;
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fputs("kaleidra: Die Ausgabe ließ sich nicht schreiben.\n", stderr);
+    return 1;
 }
 
 void ChooseEventLoop() {
@@ -155,7 +218,17 @@ void ChoosePlatform() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY") ||
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
-    if (!CompositorDecorates() && XServerAtHand()) qputenv("QT_QPA_PLATFORM", "xcb");
+    const Compositor compositor = AskCompositor();
+    if (compositor == Compositor::kAbsent || compositor == Compositor::kDecorates) return;
+    const bool x11 = XServerAtHand();
+    if (x11) qputenv("QT_QPA_PLATFORM", "xcb");
+    // Giving up on the compositor is the user's to know: the window may not
+    // be where the desktop would put it.
+    if (compositor == Compositor::kSilent || compositor == Compositor::kGarbled)
+        std::fprintf(
+            stderr, "kaleidra: Der Wayland-Compositor antwortet %s; %s\n",
+            compositor == Compositor::kSilent ? "nicht" : "unverständlich",
+            x11 ? "Kaleidra nimmt X11." : "kein X-Server antwortet, Kaleidra startet wie gewohnt.");
 }
 
 void InstallScreenReaderRoles() {

@@ -7,8 +7,10 @@ namespace kaleidra {
 // What the program settles before the toolkit starts.
 
 // The command line, answered before any window or display: --help and
-// --version print and give 0, an unknown option or an argument prints why
-// and gives 2. The toolkit's own options (-platform, -display, ...) pass.
+// --version print and give 0, or 1 with a word on standard error when their
+// text could not be written; an unknown option, an argument, a value to an
+// option that takes none or an option without its value prints why and
+// gives 2. The toolkit's own options (-platform, -display, ...) pass.
 // -1: no answer, the program starts.
 int AnswerCommandLine(int argc, char* argv[]);
 
@@ -27,7 +29,10 @@ void ChooseEventLoop();
 // Xwayland the desktop draws its own title bars and places and keeps every
 // window as on X11. Only where the user has chosen no platform
 // (QT_QPA_PLATFORM unset) and an X server is at hand; a compositor that
-// decorates its clients (KDE's kwin) keeps the native window.
+// decorates its clients (KDE's kwin) keeps the native window. The compositor
+// gets a second to answer: one that is silent, floods or answers garbage
+// counts as not decorating, and a line on standard error says which
+// platform the program takes instead of waiting.
 void ChoosePlatform();
 
 // Roles a screen reader announces that the toolkit does not give by itself:
