@@ -116,29 +116,43 @@ constexpr const char* kToolkitOptionsWithValue =
     "qwindowtitle session display geometry style stylesheet name title visual cmap ncols";
 constexpr const char* kToolkitSwitches = "reverse widgetcount nograb dograb sync testability";
 
-// The start button as a check box for a screen reader (see InstallScreenReaderRoles).
-class StartButtonRoles final : public QAccessibleWidget {
+// The window's push buttons for a screen reader. The toolkit's own press
+// action clicks about 100 ms later, so a press and the request sent after it
+// would run in the wrong order; here a press clicks at once, as a key does.
+// The start button is a check box, checked while the animation runs (see
+// InstallScreenReaderRoles).
+class ButtonRoles final : public QAccessibleWidget {
 public:
-    explicit StartButtonRoles(QPushButton* button)
-        : QAccessibleWidget(button, QAccessible::CheckBox) {}
+    explicit ButtonRoles(QPushButton* button)
+        : QAccessibleWidget(button,
+                            IsStartButton(button) ? QAccessible::CheckBox : QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Button()->text() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+            return QString(Button()->text()).remove(u'&');
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Button()->text() == QLatin1String("STOP");
+        state.pressed = Button()->isDown();
+        state.defaultButton = Button()->isDefault();
+        if (IsStartButton(Button())) {
+            state.checkable = true;
+            state.checked = Button()->text() == QLatin1String("STOP");
+        }
         return state;
     }
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override {
-        if (name == pressAction()) Button()->click();
+        if (name == pressAction() && Button()->isEnabled()) Button()->click();
         if (name == setFocusAction()) Button()->setFocus(Qt::OtherFocusReason);
     }
 
 private:
+    static bool IsStartButton(const QPushButton* button) {
+        return button->objectName() == QLatin1String("StartButton");
+    }
     QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 };
 
@@ -147,9 +161,9 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
         return new QAccessibleWidget(area, QAccessible::Graphic);
     if (auto* form = qobject_cast<TForm1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    // The window's own buttons; the boxes' buttons keep the toolkit's roles.
     auto* button = qobject_cast<QPushButton*>(object);
-    if (button && button->objectName() == QLatin1String("StartButton"))
-        return new StartButtonRoles(button);
+    if (button && qobject_cast<TForm1*>(button->window())) return new ButtonRoles(button);
     return nullptr;
 }
 

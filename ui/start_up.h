@@ -40,6 +40,8 @@ void ChoosePlatform();
 // pane, and the start button (the push button named "StartButton") as a
 // check box that is checked while the animation runs, so that the change from
 // "STOP" to "START" is heard as the new state of the button in the focus.
+// The window's buttons click at once when pressed by assistive technology,
+// so that requests sent after a press run after it.
 void InstallScreenReaderRoles();
 
 // What the program asks of the toolkit before its first window: the roles a

@@ -420,6 +420,10 @@ def alive(condition):
     return read
 
 
+def settled(condition):
+    return condition() and (time.sleep(1) or condition())
+
+
 app = App()
 flood = Requests()
 size, chroma, grau, blue = (app.find(n) for n in ("Größe", "Chroma", "Grau", "Rot/Blau"))
@@ -431,8 +435,9 @@ for i in range(8000):
     flood.action(chroma if i % 2 else grau, toggle)
 flood.action(blue, toggle)
 flood.bus.flush_sync(None)
-wait_for(180, lambda: app.proc.poll() is not None or alive(
-    lambda: app.text("Größe") == "7" and app.state("Rot/Blau", pyatspi.STATE_CHECKED))())
+# The controls show a request before it has run: what holds a second later is what was taken.
+wait_for(180, lambda: app.proc.poll() is not None or alive(lambda: settled(
+    lambda: app.text("Größe") == "7" and app.state("Rot/Blau", pyatspi.STATE_CHECKED)))())
 check("8,000 value writes and 8,000 actions sent without awaiting replies: the program lives, "
       "takes the last of each (Größe 7, Rot/Blau) and animates",
       alive(lambda: app.text("Größe") == "7" and app.state("Rot/Blau", pyatspi.STATE_CHECKED)
@@ -442,22 +447,22 @@ if app.proc.poll() is not None:
 app.click("Rot/Cyan")
 # Pairs of a write (whose frame runs) and a toggle, unawaited: an even number
 # of toggles leaves the box as it was. Then a press and a write: the write last.
-box, standard = app.control("Zufall Punkte"), app.control("Standard")
+box, standard, last = (app.control(n) for n in ("Zufall Punkte", "Standard", "Wechsel"))
 was, kept = app.state("Zufall Punkte", pyatspi.STATE_CHECKED), []
 for trial in range(3):
     for i in range(50):
-        flood.set_value(size, 1 + (i + trial) % 10)
+        flood.set_value(size, 1 + i % 10)
         flood.action(box, action_index(box, "Toggle"))
+    flood.set_value(last, 10 + trial)  # a field shows a write once it has run
     flood.bus.flush_sync(None)
-    wait_for(20, lambda: app.text("Größe") == str(1 + (49 + trial) % 10))
-    kept.append(wait_for(2, lambda: app.state("Zufall Punkte", pyatspi.STATE_CHECKED) == was))
+    wait_for(20, lambda: app.text("Wechsel") == str(10 + trial))
+    kept.append(app.state("Zufall Punkte", pyatspi.STATE_CHECKED) == was)
 flood.action(standard, action_index(standard, "Press"))
 flood.set_value(size, 7)
 flood.bus.flush_sync(None)
 check(f"50 writes and 50 toggles unawaited leave the box as it was ({kept}); \"Standard\" "
       "pressed and then 7 written end with 7",
-      all(kept) and wait_for(5, lambda: app.text("Größe") == "7") and app.text("Größe") == "7"
-      and (time.sleep(0.5) or app.text("Größe") == "7"))
+      all(kept) and wait_for(5, lambda: settled(lambda: app.text("Größe") == "7")))
 
 
 def write(name, v, shows=None):
