@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -132,6 +133,19 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!gate_) {
+        QAbstractSpinBox::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    gate_->AfterFrames(
+        [this, reason = event->reason(), at = event->pos(), global = event->globalPos()] {
+            QContextMenuEvent later(reason, at, global);
+            QAbstractSpinBox::contextMenuEvent(&later);
+        });
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -424,35 +425,45 @@ TEST_F(MainWindowTest, AThousandErrorBoxesShareOneBoxAndKeepMemoryFlat) {
     EXPECT_LT(ResidentKilobytes() - before, 300) << "KB over 1000 boxes";
 }
 
-// Ctrl+S while a frame lets pending events run: the dialog opens after that
-// frame, and the animation goes on behind it.
+// Ctrl+S, or a field's context menu, while a frame lets pending events run:
+// the dialog or the menu opens after that frame, and the animation goes on
+// behind it.
 TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.StartButtonClick();
     ASSERT_TRUE(form.Timer1.isActive());
-    int first = -1;
-    int behind = -1;
-    QElapsedTimer open;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        if (first < 0) {
-            first = FramesSoFar();
-            open.start();
-        } else if (open.elapsed() >= 400) {
-            behind = FramesSoFar() - first;
-            dialog->reject();
-        }
-    });
-    watch.start(10);
-    QTimer::singleShot(0, &form,
-                       [this] { QTest::keyClick(form.Image1, Qt::Key_S, Qt::ControlModifier); });
-    form.Timer1Timer();  // the key comes in this tick's frame
-    QTRY_VERIFY_WITH_TIMEOUT(behind >= 0, 10000);
-    EXPECT_GE(behind, 5) << "frames in 400 ms behind the dialog";
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"Ctrl+S", [this] { QTest::keyClick(form.Image1, Qt::Key_S, Qt::ControlModifier); }},
+        {"a context menu", [this] {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+             QApplication::sendEvent(form.SpinEdit4, &menu);
+         }}};
+    for (const auto& [what, ask] : asks) {
+        SCOPED_TRACE(what);
+        int first = -1;
+        int behind = -1;
+        QElapsedTimer open;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) box = QApplication::activePopupWidget();
+            if (!box) return;
+            if (first < 0) {
+                first = FramesSoFar();
+                open.start();
+            } else if (open.elapsed() >= 300) {
+                behind = FramesSoFar() - first;
+                box->close();
+            }
+        });
+        watch.start(10);
+        QTimer::singleShot(0, &form, ask);
+        form.Timer1Timer();  // the request comes in this tick's frame
+        QTRY_VERIFY_WITH_TIMEOUT(behind >= 0, 10000);
+        EXPECT_GE(behind, 4) << "frames in 300 ms behind it";
+    }
 }
 
 // What assistive technology sends without waiting runs in the order sent and
