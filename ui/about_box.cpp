@@ -2,9 +2,13 @@
 
 #include <qdrawutil.h>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +69,33 @@ QFont LinkFont(const QString& caption, int room, double scale) {
         if (QFontMetrics(font).horizontalAdvance(caption) <= room) break;
     }
     return font;
+}
+
+QMargins FrameMargins(const QWidget* widget) {
+    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window manager puts around the box: its own once it has been
+// framed; before, its owner's, but no thinner than the style's idea of a
+// title bar and a border, which a maximised or full-screen owner lacks.
+QMargins BoxFrame(const QWidget& box, QMargins own) {
+    if (!own.isNull()) return own;
+    const QMargins owner = FrameMargins(box.parentWidget());
+    const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int border = box.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &box);
+    return {std::max(owner.left(), border), std::max(owner.top(), title),
+            std::max(owner.right(), border), std::max(owner.bottom(), border)};
+}
+
+// The room the box's client area has on its owner's screen: the screen's
+// free area less the frame. Empty where there is no screen to ask.
+QRect ClientRoom(const QWidget& box, const QMargins& own) {
+    const QWidget* owner = box.parentWidget();
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return screen->availableGeometry().marginsRemoved(BoxFrame(box, own));
 }
 
 }  // namespace
@@ -131,14 +162,14 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 // --------------------------------------------------------------- TAboutBox
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), scale_(TextScale()) {
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent), text_scale_(TextScale()), scale_(text_scale_) {
     setWindowTitle(QStringLiteral("Info"));
-    setFont(DesignFont(Scaled(11, scale_)));
-    setFixedSize(Design(0, 0, kClientWidth, kClientHeight).size());
     // A fixed size: a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     BuildComponents();
+    Place();
 
     ReadVersionRecord = [] { return std::optional<QString>(QString::fromLatin1(kFileVersion)); };
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -148,50 +179,61 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), scale_(TextScale()) {
 
 void TAboutBox::BuildComponents() {
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(Design(8, 8, 233, 361));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
-
     ProductName = new QLabel(QStringLiteral("Kaleidra"), Panel1);
+    Version = new QLabel(QStringLiteral("Version 2.1"), Panel1);
+    Dateiversion = new QLabel(Panel1);
+    Bevel1 = new TBevel(TBevel::Shape::BottomLine, TBevel::Style::Raised, Panel1);
+    Bevel2 = new TBevel(TBevel::Shape::Frame, TBevel::Style::Raised, Panel1);
+    Copyright = new QLabel(QStringLiteral("© 2026 Kaleidra"), Panel1);
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setAccessibleName(
+        QStringLiteral("Programmbild: vier Punktringe in Rot und Cyan für die Anaglyphenbrille"));
+    Internet = new QPushButton(Panel1);
+    Internet->setCursor(Qt::PointingHandCursor);
+    Internet->setAutoDefault(false);  // Enter belongs to "OK"
+    Internet->setToolTip(QString::fromLatin1(kWebAddress));
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setDefault(true);
+}
+
+void TAboutBox::Place() {
+    setFont(DesignFont(Scaled(11, scale_)));
+    setFixedSize(Design(0, 0, kClientWidth, kClientHeight).size());
+    Panel1->setGeometry(Design(8, 8, 233, 361));
     ProductName->setGeometry(Design(8, 8, 203, 32));
     ProductName->setFont(DesignFont(Scaled(27, scale_)));
-
-    Version = new QLabel(QStringLiteral("Version 2.1"), Panel1);
     Version->setGeometry(Design(8, 48, 70, 16));
     Version->setFont(DesignFont(Scaled(13, scale_), true));
     // Linux faces run wider than the one the 70 pixels were measured for.
     Version->resize(std::max(Version->width(), Version->sizeHint().width()), Version->height());
-
-    Dateiversion = new QLabel(Panel1);
     Dateiversion->move(Scaled(8, scale_), Scaled(72, scale_));
-
-    Bevel1 = new TBevel(TBevel::Shape::BottomLine, TBevel::Style::Raised, Panel1);
     Bevel1->setGeometry(Design(8, 104, 217, 8));
-
-    Bevel2 = new TBevel(TBevel::Shape::Frame, TBevel::Style::Raised, Panel1);
     Bevel2->setGeometry(Design(56, 120, 121, 97));
-
-    Copyright = new QLabel(QStringLiteral("© 2026 Kaleidra"), Panel1);
     Copyright->setFont(DesignFont(Scaled(13, scale_)));
     Copyright->move(Scaled(64, scale_), Scaled(128, scale_));
     Copyright->adjustSize();
-
-    ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setGeometry(Design(64, 152, 100, 51));
-    ProgramIcon->setAccessibleName(
-        QStringLiteral("Programmbild: vier Punktringe in Rot und Cyan für die Anaglyphenbrille"));
-
-    Internet = new QPushButton(Panel1);
     Internet->setGeometry(Design(56, 240, 121, 57));
-    Internet->setCursor(Qt::PointingHandCursor);
-    Internet->setAutoDefault(false);  // Enter belongs to "OK"
-    Internet->setToolTip(QString::fromLatin1(kWebAddress));
-
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(Design(87, 332, 75, 25));
-    OKButton->setDefault(true);
+}
+
+void TAboutBox::FitToScreen() {
+    // The desktop's scale where the box fits; where the screen is too small
+    // for it, the largest at which it does, so that all of it and OK show.
+    double scale = text_scale_;
+    const QRect room = ClientRoom(*this, Framed());
+    if (!room.isEmpty()) {
+        scale = std::min(
+            {scale, double(room.width()) / kClientWidth, double(room.height()) / kClientHeight});
+    }
+    if (scale == scale_) return;
+    scale_ = scale;
+    Place();
 }
 
 void TAboutBox::Init() {
+    FitToScreen();
     GetVersionInfo();
     Dateiversion->setText(QStringLiteral("Build ") + FileVersion);
     Dateiversion->adjustSize();
@@ -220,6 +262,18 @@ QRect TAboutBox::Design(int left, int top, int width, int height) const {
             Scaled(height, scale_)};
 }
 
+QMargins TAboutBox::Framed() const {
+    const QMargins frame = FrameMargins(this);
+    return frame.isNull() ? framed_ : frame;
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // Hidden, the window has no frame to ask about: the next showing's fit
+    // goes by the one it had.
+    if (!FrameMargins(this).isNull()) framed_ = FrameMargins(this);
+}
+
 void TAboutBox::GetVersionInfo() {
     if (!ReadVersionRecord) return;
     const std::optional<QString> record = ReadVersionRecord();
@@ -229,6 +283,17 @@ void TAboutBox::GetVersionInfo() {
 
 int TAboutBox::ShowModal() {
     CentreOnScreen(*this, parentWidget());
+    // Centred on the whole screen, a box as tall as the free area would
+    // reach under a panel: kept inside the free area.
+    const QRect room = ClientRoom(*this, Framed());
+    if (!room.isEmpty()) {
+        const QRect placed = geometry();
+        const int x =
+            std::clamp(placed.x(), room.left(), std::max(room.left(), room.right() + 1 - width()));
+        const int y =
+            std::clamp(placed.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
+        if (x != placed.x() || y != placed.y()) setGeometry(QRect(QPoint(x, y), placed.size()));
+    }
     OKButton->setFocus();
     return exec();
 }

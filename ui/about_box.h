@@ -44,13 +44,14 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // Prepares the dialog for a showing: reads the version and sets the build
-    // line, the version colour and the link caption.
+    // Prepares the dialog for a showing: fits it to the screen, reads the
+    // version and sets the build line, the version colour and the link caption.
     void Init();
     // Reads the program's file version into FileVersion. A record that cannot
     // be read leaves FileVersion as it was.
     void GetVersionInfo();
-    // Centres the dialog on the screen and runs it modally; returns the result.
+    // Centres the dialog on the screen, inside its free area, and runs it
+    // modally; returns the result.
     int ShowModal();
 
     // The components, by their names.
@@ -79,12 +80,26 @@ public:
 public slots:
     void InternetClick();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void BuildComponents();
-    // A rectangle of the design at the scale of the desktop's font.
+    // Sizes and places the box and its components, and sets their fonts, at
+    // the scale in use.
+    void Place();
+    // The desktop font's scale, or a smaller one where the box would not fit
+    // the screen at it.
+    void FitToScreen();
+    // A rectangle of the design at the scale in use.
     QRect Design(int left, int top, int width, int height) const;
 
-    const double scale_;
+    // The window manager's frame: the one it has, or had when last shown.
+    QMargins Framed() const;
+
+    const double text_scale_;  // the desktop font's, read at construction
+    double scale_;
+    QMargins framed_;
 };
 
 // The picture inside the info box: four rings of points drawn by the program's

@@ -1,10 +1,15 @@
 #include "ui/picture_export.h"
 
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstring>
 
 #include "kaleidra_version.h"
@@ -24,17 +29,79 @@ QImage PictureOf(const RasterSurface& raster, const QString& effect) {
     return picture;
 }
 
-QString SavePicture(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!picture.save(&file, "PNG")) {
-        QString reason = file.error() != QFileDevice::NoError
-                             ? file.errorString()
-                             : QStringLiteral("Das Bild ließ sich nicht schreiben.");
-        file.cancelWriting();
-        return reason;
+namespace {
+
+// What stopped a write, in the user's words; it follows "... speichern:".
+QString Reason(int error) {
+    switch (error) {
+        case ENOSPC:
+            return QStringLiteral("Auf dem Laufwerk ist nicht genug Platz frei.");
+        case EDQUOT:
+            return QStringLiteral("Das Speicherkontingent auf dem Laufwerk ist erschöpft.");
+        case EFBIG:
+            return QStringLiteral("Die Datei wird zu groß für das Laufwerk.");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Es fehlt die Berechtigung, dort zu schreiben.");
+        case EROFS:
+            return QStringLiteral("Das Laufwerk ist schreibgeschützt.");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("Den Ordner gibt es nicht.");
+        case EISDIR:
+            return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+        case ENAMETOOLONG:
+            return QStringLiteral("Der Name ist zu lang.");
+        case EIO:
+            return QStringLiteral("Das Laufwerk meldet einen Fehler beim Schreiben.");
+        default:
+            return QStringLiteral("Die Datei ließ sich nicht schreiben.");
     }
-    if (!file.commit()) return file.errorString();
+}
+
+// Writes all of `bytes` and waits until the disk has them: a disk that
+// finds itself full only when it writes back says so here. 0 or the error.
+int WriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    // A device that cannot sync (EINVAL) has nothing held back to lose.
+    return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+}
+
+}  // namespace
+
+QString SavePicture(const QImage& picture, const QString& path) {
+    // Encoded whole in memory first: the encoder's failure is then its own,
+    // and every write to the disk can be checked as it happens rather than
+    // when a buffer is flushed by a commit that does not look.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        return QStringLiteral("Die Umwandlung in PNG schlug fehl.");
+    }
+
+    // The temporary file takes the name (and the old file's permissions) only
+    // once all its bytes are on the disk; a failure before discards it.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        return Reason(QFileInfo(path).isDir() ? EISDIR : error);
+    }
+    if (const int error = WriteAll(file.handle(), png)) {
+        file.cancelWriting();
+        return Reason(error);
+    }
+    errno = 0;
+    if (!file.commit()) return Reason(errno);
     return {};
 }
 

@@ -13,8 +13,10 @@ class RasterSurface;
 QImage PictureOf(const RasterSurface& raster, const QString& effect);
 
 // Writes the picture as a PNG to `path` through a temporary file that takes
-// the name only once it is complete: nothing is ever half-written, and a
-// failure leaves no file. The reason when it fails, or an empty string.
+// the name only once it is complete and on the disk: nothing is ever
+// half-written, and a failure (a full disk too) leaves no new file and an old
+// one as it was. The reason when it fails, a German sentence that follows
+// "... speichern:", or an empty string.
 QString SavePicture(const QImage& picture, const QString& path);
 
 // The file name the save dialog offers: Kaleidra-2026-12-10-143205.png, in

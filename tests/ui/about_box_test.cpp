@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -137,6 +139,45 @@ TEST(AboutBox, ComponentsSitAtTheirPlacesAndTextsFit) {
     for (const QString& line : box.Internet->text().split(QLatin1Char('\n'))) {
         EXPECT_LT(link.horizontalAdvance(line), box.Internet->width() - 8) << line.toStdString();
     }
+}
+
+// A large desktop font: the box keeps its designed size where the screen has
+// room for it, and where not it shrinks into the screen's free area with OK in
+// sight, at its first showing (framed as its owner is) and once framed itself
+// (run once more on a screen of 1000 lines at 200 %).
+TEST(AboutBox, FitsTheScreenAtLargeFonts) {
+    QWidget owner;  // the main window, as in the program
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QFont desktop = QApplication::font();
+    for (const double points : {16.0, 24.0}) {
+        QFont font = desktop;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        TAboutBox box(&owner);
+        QRect frame, room;
+        for (int showing = 1; showing <= 2; ++showing) {
+            SCOPED_TRACE(testing::Message() << points << " pt, showing " << showing);
+            QRect ok;
+            RunModal(box, [&] {
+                frame = box.frameGeometry();
+                ok = QRect(box.OKButton->mapToGlobal(QPoint()), box.OKButton->size());
+                box.OKButton->click();
+            });
+            room = box.screen()->availableGeometry();
+            EXPECT_TRUE(room.contains(frame)) << frame.height() << " px tall in " << room.height();
+            EXPECT_TRUE(box.geometry().contains(ok)) << "OK at " << ok.bottom();
+        }
+        const QSize designed(std::lround(249 * points / 9), std::lround(377 * points / 9));
+        const QSize framed = designed.grownBy(box.windowHandle()->frameMargins());
+        if (framed.boundedTo(room.size()) == framed) {
+            EXPECT_EQ(box.size(), designed) << points;
+        } else {  // no smaller than it must be
+            EXPECT_TRUE(frame.height() >= room.height() - 1 || frame.width() >= room.width() - 1)
+                << points << " pt: " << frame.height() << " px tall in " << room.height();
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(AboutBox, PictureIsAnAnaglyphCloudOnATransparentGroundCrispAtEveryScale) {
