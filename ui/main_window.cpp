@@ -211,12 +211,15 @@ void TForm1::ConnectHandlers() {
     for (const auto& [button, click] : buttons) {
         connect(button, &QPushButton::clicked, this, [this, button = button, click = click] {
             auto request = [this, click] { (this->*click)(); };
-            // "Info" opens a box: after the frames, so that the animation goes on behind it.
-            if (button == Button1) {
-                gate_.AfterFrames(request);
-            } else {
+            if (button != Button1) {
                 gate_.Hand(request);
+                return;
             }
+            // "Info" opens a box: after the frames, so that the animation goes
+            // on behind it, and posted, so that a press by assistive
+            // technology has its answer before the box's own loop starts.
+            QMetaObject::invokeMethod(
+                this, [this, request] { gate_.AfterFrames(request); }, Qt::QueuedConnection);
         });
     }
     connect(Image1, &DrawingArea::MouseDown, this, &TForm1::Image1MouseDown);
