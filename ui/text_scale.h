@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,11 @@ inline double TextScale() {
 // A designed length at that scale.
 inline int Scaled(int designed, double scale) {
     return static_cast<int>(std::lround(designed * scale));
+}
+
+// A designed rectangle at that scale.
+inline QRect DesignRect(int left, int top, int width, int height, double scale) {
+    return {Scaled(left, scale), Scaled(top, scale), Scaled(width, scale), Scaled(height, scale)};
 }
 
 // The desktop's sans-serif face at a height in designed pixels. Fixed pixel
