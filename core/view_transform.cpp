@@ -15,16 +15,16 @@ namespace kaleidra {
 
 namespace {
 
-// The camera values from the panel's position, base, projection and effect.
-void Berechne_Basis(const ControlPanel& panel, double& CameraDistance, double& EyeOffset,
-                    double& ToeInAngle) {
+// The camera values from the position, base, projection and effect.
+void Berechne_Basis(int position, int base, bool direkt, int effect, double& CameraDistance,
+                    double& EyeOffset, double& ToeInAngle) {
     // Typed positions far outside the field's range wrap like the program's
     // other integers; unsigned arithmetic keeps that free of overflow.
-    const auto position = static_cast<std::uint32_t>(panel.Value(SpinField::SpinEdit8));
-    CameraDistance = static_cast<double>(static_cast<std::int32_t>(position * 10u + 130u));
-    EyeOffset = static_cast<double>(panel.Value(SpinField::SpinEdit3));
+    CameraDistance = static_cast<double>(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(position) * 10u + 130u));
+    EyeOffset = static_cast<double>(base);
 
-    if (panel.RadioButton2()) {
+    if (direkt) {
         // Distance 0 faults at this division: CameraDistance keeps the 0 and
         // ToeInAngle its old value, so the next frame resets the settings.
         const double quotient = CheckedDiv(EyeOffset, CameraDistance);
@@ -35,7 +35,7 @@ void Berechne_Basis(const ControlPanel& panel, double& CameraDistance, double& E
     }
 
     // The depth-colour effects draw one view: make the two equal.
-    if (IsDepthColourEffect(panel.RadioGroup2())) {
+    if (IsDepthColourEffect(effect)) {
         ToeInAngle = 0.0;
         EyeOffset = 0.0;
     }
@@ -84,17 +84,7 @@ void TransformViews(const PointSet& WorkSet, int AngleX, int AngleY, int AngleZ,
     }
 }
 
-void DrawViews(const ControlPanel& panel, const PointSet& View1Set, const PointSet& View2Set,
-               double CameraDistance, double EyeOffset, RasterSurface& Image1) {
-    const FrameInput in{View1Set,
-                        View2Set,
-                        CameraDistance,
-                        EyeOffset,
-                        panel.RadioGroup1(),
-                        panel.RadioGroup2(),
-                        panel.Value(SpinField::SpinEdit9),
-                        panel.Value(SpinField::SpinEdit4),
-                        panel.Checked(CheckField::CheckBox3)};
+void DrawViews(RasterSurface& Image1, const FrameInput& in) {
     if (IsDepthColourEffect(in.RadioGroup2)) {
         Anzeige_Chroma(Image1, in);
     } else {
@@ -113,27 +103,33 @@ void Scene::ViewTransform() {
     // means the settings cannot be trusted: restore them, silently, before
     // reading them. The reset may run nested frames.
     if (CameraDistance == 0.0) Standardwerte();
-    Berechne_Basis(panel_, CameraDistance, EyeOffset, ToeInAngle);
+    Berechne_Basis(panel_.Value(SpinField::SpinEdit8), panel_.Value(SpinField::SpinEdit3),
+                   panel_.RadioButton2(), panel_.RadioGroup2(), CameraDistance, EyeOffset,
+                   ToeInAngle);
     TransformViews(WorkSet, angle_x, AngleY, angle_z, panel_.RadioButton1(), EyeOffset, ToeInAngle,
                    View1Set, View2Set);
 }
 
 void Scene::Draw() {
-    DrawViews(panel_, View1Set, View2Set, CameraDistance, EyeOffset, Image1);
+    DrawViews(Image1, {View1Set, View2Set, CameraDistance, EyeOffset, panel_.RadioGroup1(),
+                       panel_.RadioGroup2(), panel_.Value(SpinField::SpinEdit9),
+                       panel_.Value(SpinField::SpinEdit4), panel_.Checked(CheckField::CheckBox3)});
 }
 
-bool DrawStill(const PointSet& cloud, int AngleX, int AngleY, int AngleZ, const ControlPanel& panel,
-               RasterSurface& Image1) {
+bool DrawStill(const PointSet& cloud, int AngleX, int AngleY, int AngleZ,
+               const StillSettings& settings, RasterSurface& Image1) {
     double CameraDistance = 0.0;
     double EyeOffset = 0.0;
     double ToeInAngle = 0.0;
     PointSet View1Set;
     PointSet View2Set;
     try {
-        Berechne_Basis(panel, CameraDistance, EyeOffset, ToeInAngle);
-        TransformViews(cloud, AngleX, AngleY, AngleZ, panel.RadioButton1(), EyeOffset, ToeInAngle,
-                       View1Set, View2Set);
-        DrawViews(panel, View1Set, View2Set, CameraDistance, EyeOffset, Image1);
+        Berechne_Basis(0, settings.base, false, settings.effect, CameraDistance, EyeOffset,
+                       ToeInAngle);
+        TransformViews(cloud, AngleX, AngleY, AngleZ, true, EyeOffset, ToeInAngle, View1Set,
+                       View2Set);
+        DrawViews(Image1, {View1Set, View2Set, CameraDistance, EyeOffset, settings.background,
+                           settings.effect, 0, settings.size, false});
     } catch (const std::exception&) {
         return false;
     }

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/control_panel.h"
+#include "core/control_defaults.h"
 #include "core/random_source.h"
 #include "core/view_transform.h"
 #include "kaleidra_version.h"
@@ -101,13 +101,6 @@ QRect ClientRoom(const QWidget& box, const QMargins& own) {
 }  // namespace
 
 QImage ProgramPicture(double device_pixel_ratio) {
-    // Red/cyan on black with small crosses of one size, and a wider base so
-    // that the pair shows apart at this size. No frame runs: the panel's
-    // handlers have nothing to run it on.
-    ControlPanel panel;
-    panel.SetChecked(CheckField::CheckBox3, false);
-    panel.Type(SpinField::SpinEdit3, "8");
-    panel.Type(SpinField::SpinEdit4, "1");
     // The rings need no random numbers.
     ClockRandomSource random;
     PointSet cloud;
@@ -124,9 +117,12 @@ QImage ProgramPicture(double device_pixel_ratio) {
     const int width = static_cast<int>(std::ceil(kPictureWidth * scale));
     const int height = static_cast<int>(std::ceil(kPictureHeight * scale));
     raster.Resize(width, height);
-    // Tilted towards the viewer, so the rings show their depth.
-    // A picture cut short by a fault would be half a picture: none then.
-    if (!DrawStill(cloud, -20, 0, 0, panel, raster)) return QImage();
+    // Red/cyan on black with small crosses of one size, and a wider base so
+    // that the pair shows apart at this size; tilted towards the viewer, so
+    // the rings show their depth. A picture cut short by a fault would be
+    // half a picture: none then.
+    if (!DrawStill(cloud, -20, 0, 0, {kEffectRotCyan, kDefaultBackground, 1, 8}, raster))
+        return QImage();
 
     QImage picture(width, height, QImage::Format_ARGB32);
     // The bottom-left pixel names the colour that is see-through.
@@ -199,23 +195,23 @@ void TAboutBox::BuildComponents() {
 
 void TAboutBox::Place() {
     setFont(DesignFont(Scaled(11, scale_)));
-    setFixedSize(Design(0, 0, kClientWidth, kClientHeight).size());
-    Panel1->setGeometry(Design(8, 8, 233, 361));
-    ProductName->setGeometry(Design(8, 8, 203, 32));
+    setFixedSize(DesignRect(0, 0, kClientWidth, kClientHeight, scale_).size());
+    Panel1->setGeometry(DesignRect(8, 8, 233, 361, scale_));
+    ProductName->setGeometry(DesignRect(8, 8, 203, 32, scale_));
     ProductName->setFont(DesignFont(Scaled(27, scale_)));
-    Version->setGeometry(Design(8, 48, 70, 16));
+    Version->setGeometry(DesignRect(8, 48, 70, 16, scale_));
     Version->setFont(DesignFont(Scaled(13, scale_), true));
     // Linux faces run wider than the one the 70 pixels were measured for.
     Version->resize(std::max(Version->width(), Version->sizeHint().width()), Version->height());
     Dateiversion->move(Scaled(8, scale_), Scaled(72, scale_));
-    Bevel1->setGeometry(Design(8, 104, 217, 8));
-    Bevel2->setGeometry(Design(56, 120, 121, 97));
+    Bevel1->setGeometry(DesignRect(8, 104, 217, 8, scale_));
+    Bevel2->setGeometry(DesignRect(56, 120, 121, 97, scale_));
     Copyright->setFont(DesignFont(Scaled(13, scale_)));
     Copyright->move(Scaled(64, scale_), Scaled(128, scale_));
     Copyright->adjustSize();
-    ProgramIcon->setGeometry(Design(64, 152, 100, 51));
-    Internet->setGeometry(Design(56, 240, 121, 57));
-    OKButton->setGeometry(Design(87, 332, 75, 25));
+    ProgramIcon->setGeometry(DesignRect(64, 152, 100, 51, scale_));
+    Internet->setGeometry(DesignRect(56, 240, 121, 57, scale_));
+    OKButton->setGeometry(DesignRect(87, 332, 75, 25, scale_));
 }
 
 void TAboutBox::FitToScreen() {
@@ -255,11 +251,6 @@ void TAboutBox::Init() {
     Internet->setFont(
         LinkFont(Internet->text(), Internet->width() - Scaled(kLinkMargin, scale_), scale_));
     SetTextColour(Internet, QPalette::ButtonText, Qt::black);
-}
-
-QRect TAboutBox::Design(int left, int top, int width, int height) const {
-    return {Scaled(left, scale_), Scaled(top, scale_), Scaled(width, scale_),
-            Scaled(height, scale_)};
 }
 
 QMargins TAboutBox::Framed() const {

@@ -47,9 +47,6 @@ public:
     // Prepares the dialog for a showing: fits it to the screen, reads the
     // version and sets the build line, the version colour and the link caption.
     void Init();
-    // Reads the program's file version into FileVersion. A record that cannot
-    // be read leaves FileVersion as it was.
-    void GetVersionInfo();
     // Centres the dialog on the screen, inside its free area, and runs it
     // modally; returns the result.
     int ShowModal();
@@ -66,10 +63,6 @@ public:
     QPushButton* Internet = nullptr;
     QPushButton* OKButton = nullptr;
 
-    // The file version as last read; starts empty and keeps its value between
-    // showings.
-    QString FileVersion;
-
     // Where the version comes from: the build's own version by default. An
     // empty optional stands for a record that could not be read.
     std::function<std::optional<QString>()> ReadVersionRecord;
@@ -77,26 +70,27 @@ public:
     // is ignored: a link that does not open is no error for the dialog.
     std::function<bool(const QUrl&)> OpenUrl;
 
-public slots:
-    void InternetClick();
-
 protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildComponents();
+    // Reads the program's file version into FileVersion. A record that cannot
+    // be read leaves FileVersion as it was.
+    void GetVersionInfo();
+    void InternetClick();
     // Sizes and places the box and its components, and sets their fonts, at
     // the scale in use.
     void Place();
     // The desktop font's scale, or a smaller one where the box would not fit
     // the screen at it.
     void FitToScreen();
-    // A rectangle of the design at the scale in use.
-    QRect Design(int left, int top, int width, int height) const;
-
     // The window manager's frame: the one it has, or had when last shown.
     QMargins Framed() const;
 
+    // The file version as last read; starts empty and keeps its value between
+    // showings.
+    QString FileVersion;
     const double text_scale_;  // the desktop font's, read at construction
     double scale_;
     QMargins framed_;
