@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Kaleidra.
 set -euo pipefail
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 
 # A window needs a desktop session that answers; say so before installing or
@@ -13,8 +14,8 @@ Kaleidra needs a graphical desktop session (X11 or Wayland), and $1.
 Start it from a terminal on the desktop, or, on a machine without a screen,
 inside a virtual X server with a window manager, which opens the window
 maximised (xvfb-run comes with the Debian package xvfb):
-    ${as_root}apt-get update && ${as_root}apt-get install -y xvfb xauth openbox
-    xvfb-run -s "-screen 0 1600x1000x24" sh -c 'openbox & ./scripts/run.sh'
+    ${as_root}apt-get update && ${as_root}apt-get install -y --no-install-recommends xvfb xauth openbox
+    xvfb-run -a -s "-screen 0 1600x1000x24" sh -c 'openbox & "\$0"' $(printf %q "$self")
 MESSAGE
   exit 1
 }
@@ -44,7 +45,8 @@ elif [ -n "${DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
   answers=yes
 fi
 if [ -z "$answers" ]; then
-  no_session "the display it was given does not answer: $(IFS=';'; echo "${silent[*]}" | sed 's/;/; /g')"
+  said="$(IFS=';'; echo "${silent[*]}")"
+  no_session "the display it was given does not answer: ${said//;/; }"
 fi
 
 bash scripts/setup.sh build

@@ -47,8 +47,9 @@ fi
 refuse() {
   cat >&2 <<MESSAGE
 Kaleidra needs these Debian packages, which are not installed: ${missing[*]}
-$1, so this script cannot install them. Ask someone with root rights to run:
-    apt-get update && apt-get install --no-install-recommends ${missing[*]}
+$1, so this script cannot install them.
+${2:-Ask someone with root rights to run:}
+    ${3:-}apt-get update && ${3:-}apt-get install --no-install-recommends ${missing[*]}
 MESSAGE
   exit 1
 }
@@ -59,7 +60,8 @@ if [ "$(id -u)" -ne 0 ]; then
     # Rights that need a password: Debian gives them through the sudo group.
     id -nG | tr ' ' '\n' | grep -qx -e sudo -e admin -e wheel ||
       refuse "You are not root and have no sudo rights"
-    [ -t 0 ] || refuse "You are not root and sudo needs a password, which cannot be asked here"
+    [ -t 0 ] || refuse "sudo needs your password, which cannot be asked without a terminal" \
+      "Run the same command again from a terminal, or install them there with:" "sudo "
     sudo -v || refuse "You are not root and sudo refused"
   fi
   SUDO=(sudo)
