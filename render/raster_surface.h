@@ -74,9 +74,6 @@ public:
     // 0 draws 1 pixel wide; a negative width is ignored (the pen keeps its width).
     void SetPenWidth(int width);
     void SetPenMode(RasterMode mode) { pen_mode_ = mode; }
-    Colour PenColour() const { return pen_colour_; }
-    int PenWidth() const { return pen_width_; }
-    RasterMode PenMode() const { return pen_mode_; }
 
     void MoveTo(int x, int y);
     // A solid stroke as wide as the pen from the current position to (x, y),
@@ -94,15 +91,12 @@ public:
     const std::uint32_t* Bits() const { return pixels_.data(); }
     int BytesPerLine() const { return width_ * 4; }
 
-    // The record of changes since the last ForgetChanges(): whether anything
-    // was written, whether it may have been the whole surface (after a resize
-    // or a whole-surface fill), and the changed runs of columns of each band
-    // as rectangles clipped to the surface. ForEachChangedRect visits them
-    // band by band from the top, left to right within a band; rectangles of
-    // one band share top and height, never overlap and never touch side by
-    // side.
-    bool Changed() const { return all_changed_ || any_changed_; }
-    bool AllChanged() const { return all_changed_; }
+    // The record of changes since the last ForgetChanges(): the whole surface
+    // after a resize or a whole-surface fill, else the changed runs of columns
+    // of each band as rectangles clipped to the surface. ForEachChangedRect
+    // visits them band by band from the top, left to right within a band;
+    // rectangles of one band share top and height, never overlap and never
+    // touch side by side.
     template <typename Visit>
     void ForEachChangedRect(Visit&& visit) const;
     void ForgetChanges();

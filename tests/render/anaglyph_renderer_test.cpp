@@ -13,6 +13,7 @@
 namespace kaleidra {
 namespace {
 
+using testing::CrossArea;
 using testing::On8;
 using testing::PixelSet;
 using testing::PixelsNot;
@@ -120,8 +121,6 @@ TEST(Anzeige, MixesTheColourPairsByTheBackground) {
             EXPECT_EQ(image.Pixel(5, 4), bare);
             EXPECT_EQ(image.Pixel(5, 3), bare);
             EXPECT_EQ(PixelsOf(image, bg).size(), 64u - 5u);
-            EXPECT_EQ(image.PenMode(), black ? RasterMode::Merge : RasterMode::Mask);
-            EXPECT_EQ(image.PenColour(), pass2);
         }
     }
 }
@@ -165,7 +164,7 @@ TEST(Anzeige, SizesEachCrossByItsDepth) {
         double z1, z2;
         int size;
     };
-    // d is the mean of the two depths; the pen keeps the width of the last cross.
+    // d is the mean of the two depths.
     const Case cases[] = {{60, 60, 5},   {61, 61, 6},   {30, 30, 4},  {0, 0, 3},
                           {-30, -30, 2}, {-60, -60, 1}, {100, 20, 5}, {-40, -80, 1}};
     for (const Case& c : cases) {
@@ -175,12 +174,7 @@ TEST(Anzeige, SizesEachCrossByItsDepth) {
         frame.CheckBox3 = true;
         frame.Place(1, {0, 0, c.z1}, {0, 0, c.z2});
         Anzeige(image, frame.Input());
-        EXPECT_EQ(image.PenWidth(), c.size) << c.z1 << " " << c.z2;
-        // The horizontal arm reaches x + n at the centre (16, 16), no further.
-        if (c.size > 1) {
-            EXPECT_NE(image.Pixel(16 + c.size, 16), kBlack);
-            EXPECT_EQ(image.Pixel(17 + c.size, 16), kBlack);
-        }
+        EXPECT_EQ(PixelsNot(image, kBlack).size(), CrossArea(c.size)) << c.z1 << " " << c.z2;
     }
 }
 
@@ -201,7 +195,6 @@ TEST(Anzeige, SizeBelowOneWithoutDepthSizing) {
     frame.Place(1, On8(4, 4));
     Anzeige(image, frame.Input());
     EXPECT_EQ(PixelsNot(image, kBlack), PixelSet{});
-    EXPECT_EQ(image.PenWidth(), 0);
 
     // -2: the pen keeps width 1, strokes run from (6, 4) to (2, 4) and from
     // (4, 6) to (4, 2), so they leave out the left and top ends.
@@ -210,12 +203,10 @@ TEST(Anzeige, SizeBelowOneWithoutDepthSizing) {
     Anzeige(image, frame.Input());
     EXPECT_EQ(PixelsOf(image, kWhite),
               (PixelSet{{3, 4}, {4, 4}, {5, 4}, {6, 4}, {4, 3}, {4, 5}, {4, 6}}));
-    EXPECT_EQ(image.PenWidth(), 1);
 
     // With a wide pen left over, the exchanged strokes are drawn that wide.
     image.SetPenWidth(3);
     Anzeige(image, frame.Input());
-    EXPECT_EQ(image.PenWidth(), 3);
     EXPECT_EQ(PixelsNot(image, kBlack).size(), 15u + 15u - 9u);  // two 5 x 3 bands
 }
 

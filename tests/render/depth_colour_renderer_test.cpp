@@ -9,6 +9,7 @@
 namespace kaleidra {
 namespace {
 
+using testing::CrossArea;
 using testing::On8;
 using testing::PixelSet;
 using testing::PixelsNot;
@@ -31,8 +32,7 @@ Colour DepthColour(int effect, int background, double d) {
     frame.RadioGroup1 = background;
     frame.RadioGroup2 = effect;
     SetzePunkt_Chroma(scratch, frame.Input(), 4, 4, d);
-    EXPECT_EQ(scratch.Pixel(4, 4), scratch.PenColour());
-    return scratch.PenColour();
+    return scratch.Pixel(4, 4);
 }
 
 // View 1 at depth 0 keeps its pixel; view 2 carries the depth: d = z2 / 2.
@@ -201,18 +201,14 @@ TEST(Anzeige_Chroma, SizesCrossesByTheAnaglyphBands) {
     const Case cases[] = {{4, 60, 5},  {4, 61, 6},  {4, 0, 3},
                           {4, -60, 1}, {1, -70, 1}, {10, 30, 10}};
     for (const Case& c : cases) {
-        RasterSurface image = Surface(40, 40);  // centre (20, 20)
+        RasterSurface image = Surface(40, 40);
         TestFrame frame;
-        frame.RadioGroup2 = kGrau;
+        frame.RadioGroup2 = kChroma;  // no depth's colour is black
         frame.SpinEdit4 = c.size;
         frame.CheckBox3 = true;
         PlaceAtDepth(frame, 1, {0, 0, 0}, c.d);
         Anzeige_Chroma(image, frame.Input());
-        EXPECT_EQ(image.PenWidth(), c.width) << c.size << " at " << c.d;
-        if (c.width > 1) {
-            EXPECT_NE(image.Pixel(20 + c.width, 20), kBlack) << c.size << " at " << c.d;
-            EXPECT_EQ(image.Pixel(21 + c.width, 20), kBlack) << c.size << " at " << c.d;
-        }
+        EXPECT_EQ(PixelsNot(image, kBlack).size(), CrossArea(c.width)) << c.size << " at " << c.d;
     }
     // Without depth sizing the size is used as typed: 0 draws nothing.
     RasterSurface image = Surface(8, 8);
@@ -226,17 +222,15 @@ TEST(Anzeige_Chroma, SizesCrossesByTheAnaglyphBands) {
 
 TEST(Anzeige_Chroma, DrawsViewOneInCopyModeShiftedLikeTheFirstView) {
     RasterSurface image = Surface(8, 8, 0x445566);
-    image.SetPenMode(RasterMode::Mask);  // left over from an anaglyph frame
+    image.SetPenMode(RasterMode::Mask);  // left over: it would hide the cross on black
     TestFrame frame;
-    frame.RadioGroup1 = 1;
     frame.RadioGroup2 = kChroma;
     frame.SpinEdit9 = 1;
     frame.EyeOffset = 40;  // one more pixel left
     frame.Place(1, On8(5, 3), On8(1, 6));
     Anzeige_Chroma(image, frame.Input());
-    EXPECT_EQ(image.PenMode(), RasterMode::Copy);
     EXPECT_EQ(PixelsOf(image, Rgb(0, 255, 32)), ThinCross(3, 3));
-    EXPECT_EQ(PixelsOf(image, kWhite).size(), 64u - 3u);
+    EXPECT_EQ(PixelsOf(image, kBlack).size(), 64u - 3u);
 }
 
 TEST(Anzeige_Chroma, FaultsWhereACoordinateCannotBeRounded) {

@@ -66,6 +66,11 @@ std::int64_t ChangedArea(const RasterSurface& s) {
     return area;
 }
 
+// The window repaints all of the surface.
+bool AllChanged(const RasterSurface& s) {
+    return ChangedArea(s) == std::int64_t{s.Width()} * s.Height();
+}
+
 // What the window shows: it copies the changed rectangles, nothing else.
 // Also checks that the rectangles come in the banded form the window hands
 // to its region as it is.
@@ -162,9 +167,12 @@ public:
 
     // A stroke from anywhere to anywhere, at times as wide as the area; or
     // more short strokes than the surface's record of its writes lists.
-    void StrayStroke(RasterSurface& s) {
+    // `twin` takes the pen width: a frame's negative size keeps it.
+    void StrayStroke(RasterSurface& s, RasterSurface& twin) {
         s.SetPenColour(AnyColour());
-        s.SetPenWidth(Chance(0.1) ? Int(100, 500) : Int(-1, 9));
+        const int width = Chance(0.1) ? Int(100, 500) : Int(-1, 9);
+        s.SetPenWidth(width);
+        twin.SetPenWidth(width);
         s.SetPenMode(static_cast<RasterMode>(Int(0, 2)));
         const bool many = Chance(0.1);
         for (int i = 0; i < (many ? 3000 : 1); ++i) {
@@ -215,7 +223,7 @@ TEST(IncrementalClear, RandomFramesMatchAFullClearAndRedrawPixelForPixel) {
             image.FillRect(random.Int(-20, 100), random.Int(-20, 100), random.Int(-20, 400),
                            random.Int(-20, 400));
         }
-        if (random.Chance(0.05)) random.StrayStroke(image);
+        if (random.Chance(0.05)) random.StrayStroke(image, fresh);
         if (random.Chance(0.5)) {
             Repaint(image, shown);
             ASSERT_TRUE(ShownIs(shown, image));
@@ -223,8 +231,6 @@ TEST(IncrementalClear, RandomFramesMatchAFullClearAndRedrawPixelForPixel) {
 
         const FrameSettings k = random.AnySettings();
         random.Points(v1, v2, k);
-        // A negative size keeps the pen width the previous stroke left.
-        fresh.SetPenWidth(image.PenWidth());
         fresh.SetBrushColour(k.RadioGroup1 == 0 ? 0x000000 : 0xFFFFFF);
         fresh.FillRect(0, 0, fresh.Width(), fresh.Height());
         image.SetBrushColour(0x123456);  // whatever the clear must overwrite
@@ -232,7 +238,7 @@ TEST(IncrementalClear, RandomFramesMatchAFullClearAndRedrawPixelForPixel) {
         const bool ok = Render(image, v1, v2, k);
         ASSERT_EQ(ok, Render(fresh, v1, v2, k));
         if (!ok) ++faults;
-        if (!image.AllChanged() && before == 0) ++partial_clears;
+        if (!AllChanged(image) && before == 0) ++partial_clears;
         ASSERT_TRUE(SameImage(image, fresh));
     }
     // The run went through both kinds of clear and through failed frames.
@@ -264,11 +270,10 @@ struct BigFrame {
 TEST(IncrementalClear, ASteadyFrameRewritesOnlyTheCrosses) {
     BigFrame f;
     ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_TRUE(f.image.AllChanged());  // the first clear fills all
+    EXPECT_TRUE(AllChanged(f.image));  // the first clear fills all
     f.image.ForgetChanges();
     f.Place(0.05);
     ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_FALSE(f.image.AllChanged());
     // Old and new crosses: a small share of the area.
     EXPECT_LT(ChangedArea(f.image), 1920 * 1080 / 20);
 
@@ -276,10 +281,9 @@ TEST(IncrementalClear, ASteadyFrameRewritesOnlyTheCrosses) {
     f.k.RadioGroup2 = 6;
     f.k.RadioGroup1 = 1;
     ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_TRUE(f.image.AllChanged());  // a new background fills all
+    EXPECT_TRUE(AllChanged(f.image));  // a new background fills all
     f.image.ForgetChanges();
     ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_FALSE(f.image.AllChanged());
     EXPECT_LT(ChangedArea(f.image), 1920 * 1080 / 20);
 }
 
@@ -303,7 +307,6 @@ TEST(ChangeRecord, NamesTheColumnsAndRowsWrittenAndStartsAnewWhenForgotten) {
     constexpr int kWidth = 8 * kColumn;
     RasterSurface image;
     image.Resize(kWidth, 3 * kBand);
-    EXPECT_TRUE(image.AllChanged());
     std::vector<std::vector<int>> rects;
     auto collect = [&] {
         rects.clear();
@@ -315,7 +318,6 @@ TEST(ChangeRecord, NamesTheColumnsAndRowsWrittenAndStartsAnewWhenForgotten) {
     EXPECT_EQ(rects, (std::vector<std::vector<int>>{{0, 0, kWidth, 3 * kBand}}));
 
     image.ForgetChanges();
-    EXPECT_FALSE(image.Changed());
     collect();
     EXPECT_TRUE(rects.empty());
 
@@ -328,8 +330,6 @@ TEST(ChangeRecord, NamesTheColumnsAndRowsWrittenAndStartsAnewWhenForgotten) {
     image.LineTo(5 * kColumn + 1, 4);  // columns apart: a run of its own
     image.MoveTo(2 * kColumn + 1, kBand + 2);
     image.LineTo(kWidth + 20, kBand + 2);  // runs off the right edge
-    EXPECT_TRUE(image.Changed());
-    EXPECT_FALSE(image.AllChanged());
     collect();
     // A band's rectangles share the rows written anywhere in the band.
     EXPECT_EQ(rects, (std::vector<std::vector<int>>{
@@ -341,18 +341,18 @@ TEST(ChangeRecord, NamesTheColumnsAndRowsWrittenAndStartsAnewWhenForgotten) {
     image.ForgetChanges();
     image.SetBrushColour(0x00FF00);
     image.FillRect(0, 0, kWidth, 3 * kBand);
-    EXPECT_TRUE(image.AllChanged());
+    EXPECT_TRUE(AllChanged(image));
     image.ForgetChanges();
     image.Resize(kWidth, 3 * kBand);  // the same size keeps everything
-    EXPECT_FALSE(image.Changed());
+    EXPECT_EQ(ChangedArea(image), 0);
     image.Resize(41, 20);
-    EXPECT_TRUE(image.AllChanged());
+    EXPECT_TRUE(AllChanged(image));
     EXPECT_EQ(image.Pixel(0, 0), 0x000000u);
 
     image.FillRect(0, 0, 41, 20);  // green
     image.ForgetChanges();
     image.ResizeKeeping(50, 10, 0xFFFFFF);
-    EXPECT_TRUE(image.AllChanged());
+    EXPECT_TRUE(AllChanged(image));
     EXPECT_EQ(image.Pixel(40, 9), 0x00FF00u) << "kept where the sizes overlap";
     EXPECT_EQ(image.Pixel(41, 0), 0xFFFFFFu) << "exposed";
 }

@@ -41,6 +41,12 @@ inline PixelSet ThinCross(int x, int y) {
     return {{x - 1, y}, {x, y}, {x, y - 1}};
 }
 
+// The pixels of a cross of size n > 1: two square-cut bands n wide and
+// 2n + 1 long that share n x n. Size 1 is a thin cross.
+inline std::size_t CrossArea(int n) {
+    return n == 1 ? 3 : static_cast<std::size_t>(3 * n * n + 2 * n);
+}
+
 inline Colour Rgb(unsigned r, unsigned g, unsigned b) {
     return r + 256u * g + 65536u * b;
 }

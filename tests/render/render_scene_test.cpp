@@ -8,6 +8,7 @@
 namespace kaleidra {
 namespace {
 
+using testing::CrossArea;
 using testing::PixelsNot;
 using testing::SceneRig;
 
@@ -37,7 +38,7 @@ TEST(SceneDrawing, PointsOnTheScreenPlaneMeetInWhite) {
     ASSERT_EQ(rig.toolkit.error_boxes, 0);
     EXPECT_EQ(rig.scene.EyeOffset, 4.0);
     EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), 0xFFFFFFu);
-    EXPECT_EQ(rig.scene.Image1.PenWidth(), 3);  // size 4, depth 0
+    EXPECT_EQ(PixelsNot(rig.scene.Image1, 0x000000).size(), CrossArea(3));  // size 4, depth 0
     for (const auto& p : PixelsNot(rig.scene.Image1, 0x000000)) {
         EXPECT_EQ(rig.scene.Image1.Pixel(p.first, p.second), 0xFFFFFFu);
     }
