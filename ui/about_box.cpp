@@ -88,16 +88,6 @@ QMargins BoxFrame(const QWidget& box, QMargins own) {
             std::max(owner.right(), border), std::max(owner.bottom(), border)};
 }
 
-// The room the box's client area has on its owner's screen: the screen's
-// free area less the frame. Empty where there is no screen to ask.
-QRect ClientRoom(const QWidget& box, const QMargins& own) {
-    const QWidget* owner = box.parentWidget();
-    QScreen* screen = owner ? owner->screen() : nullptr;
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    return screen->availableGeometry().marginsRemoved(BoxFrame(box, own));
-}
-
 }  // namespace
 
 QImage ProgramPicture(double device_pixel_ratio) {
@@ -218,7 +208,7 @@ void TAboutBox::FitToScreen() {
     // The desktop's scale where the box fits; where the screen is too small
     // for it, the largest at which it does, so that all of it and OK show.
     double scale = text_scale_;
-    const QRect room = ClientRoom(*this, Framed());
+    const QRect room = ClientRoom();
     if (!room.isEmpty()) {
         scale = std::min(
             {scale, double(room.width()) / kClientWidth, double(room.height()) / kClientHeight});
@@ -253,9 +243,14 @@ void TAboutBox::Init() {
     SetTextColour(Internet, QPalette::ButtonText, Qt::black);
 }
 
-QMargins TAboutBox::Framed() const {
-    const QMargins frame = FrameMargins(this);
-    return frame.isNull() ? framed_ : frame;
+QRect TAboutBox::ClientRoom() const {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QMargins own = FrameMargins(this);
+    return screen->availableGeometry().marginsRemoved(
+        BoxFrame(*this, own.isNull() ? framed_ : own));
 }
 
 void TAboutBox::hideEvent(QHideEvent* event) {
@@ -267,16 +262,14 @@ void TAboutBox::hideEvent(QHideEvent* event) {
 
 void TAboutBox::GetVersionInfo() {
     if (!ReadVersionRecord) return;
-    const std::optional<QString> record = ReadVersionRecord();
-    if (!record) return;
-    FileVersion = *record;
+    if (const std::optional<QString> record = ReadVersionRecord()) FileVersion = *record;
 }
 
 int TAboutBox::ShowModal() {
     CentreOnScreen(*this, parentWidget());
     // Centred on the whole screen, a box as tall as the free area would
     // reach under a panel: kept inside the free area.
-    const QRect room = ClientRoom(*this, Framed());
+    const QRect room = ClientRoom();
     if (!room.isEmpty()) {
         const QRect placed = geometry();
         const int x =

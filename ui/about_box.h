@@ -85,8 +85,10 @@ private:
     // The desktop font's scale, or a smaller one where the box would not fit
     // the screen at it.
     void FitToScreen();
-    // The window manager's frame: the one it has, or had when last shown.
-    QMargins Framed() const;
+    // The room the box's client area has on its owner's screen: the free
+    // area less the window manager's frame (the one it has, or had when last
+    // shown). Empty where there is no screen to ask.
+    QRect ClientRoom() const;
 
     // The file version as last read; starts empty and keeps its value between
     // showings.

@@ -113,8 +113,8 @@ private:
     std::size_t next_ = 0;
 };
 
-// The program's stream, seeded so that a run can be repeated. The clock
-// reseed is counted, not done, for the same reason.
+// The program's stream, seeded so that a run can be repeated; for the same
+// reason the clock never reseeds it.
 class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
@@ -122,8 +122,7 @@ public:
         if (n <= 0) return 0;
         return std::uniform_int_distribution<int>(0, n - 1)(engine_);
     }
-    void Randomize() override { ++reseeds; }
-    long long reseeds = 0;
+    void Randomize() override {}
 
 private:
     std::mt19937_64 engine_;

@@ -209,8 +209,5 @@ TEST(AboutBox, PictureIsAnAnaglyphCloudOnATransparentGroundCrispAtEveryScale) {
         EXPECT_EQ(ProgramPicture(scale), picture);                 // the same on every start
     }
 }
-
-// Saves a picture of the dialog for a person to look at, when asked to:
-// KALEIDRA_ABOUT_SCREENSHOT=path.png.
 }  // namespace
 }  // namespace kaleidra
