@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -103,6 +108,32 @@ QString SavePicture(const QImage& picture, const QString& path) {
     errno = 0;
     if (!file.commit()) return Reason(errno);
     return {};
+}
+
+void SavePictureAs(QWidget& owner, const QImage& picture) {
+    const QString path =
+        QFileDialog::getSaveFileName(&owner, QStringLiteral("Bild speichern"),
+                                     SuggestedPicturePath(), QStringLiteral("PNG-Bilder (*.png)"));
+    if (!path.isEmpty()) SavePictureTo(owner, picture, path);
+}
+
+bool SavePictureTo(QWidget& owner, const QImage& picture, const QString& path) {
+    const QString reason = SavePicture(picture, path);
+    const bool saved = reason.isEmpty();
+    auto* box = new QMessageBox(
+        saved ? QMessageBox::Information : QMessageBox::Warning,
+        saved ? QStringLiteral("Bild gespeichert") : QStringLiteral("Bild nicht gespeichert"),
+        saved ? QStringLiteral("Das Bild ist gespeichert als\n%1").arg(path)
+              : QStringLiteral("Das Bild ließ sich nicht als\n%1\nspeichern: %2").arg(path, reason),
+        QMessageBox::Ok, &owner);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return saved;
+}
+
+void CopyPicture(const QImage& picture) {
+    QApplication::clipboard()->setImage(picture);
 }
 
 QString SuggestedPicturePath() {

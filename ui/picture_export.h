@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 namespace kaleidra {
 
 class RasterSurface;
@@ -18,6 +20,17 @@ QImage PictureOf(const RasterSurface& raster, const QString& effect);
 // one as it was. The reason when it fails, a German sentence that follows
 // "... speichern:", or an empty string.
 QString SavePicture(const QImage& picture, const QString& path);
+
+// Asks where to save the picture, then saves it there (SavePictureTo). The
+// dialog and the box are the owner's.
+void SavePictureAs(QWidget& owner, const QImage& picture);
+
+// Saves it as a PNG and tells the user where it went or why it did not, in a
+// box that a screen reader announces and that holds nothing up. True when saved.
+bool SavePictureTo(QWidget& owner, const QImage& picture, const QString& path);
+
+// The picture to the clipboard, as an image.
+void CopyPicture(const QImage& picture);
 
 // The file name the save dialog offers: Kaleidra-2026-12-10-143205.png, in
 // the desktop's pictures folder.
