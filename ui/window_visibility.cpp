@@ -11,7 +11,7 @@
 
 namespace kaleidra {
 
-WindowVisibility::WindowVisibility(QWidget& window) : QObject(&window), window_(window) {
+WindowVisibility::WindowVisibility(QWidget& window) : window_(window) {
     window_.installEventFilter(this);
 }
 
