@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window Form1. It owns the ControlPanel and the scene (by value) and
-// the controls that show the panel and hand it what the user does. The 20 ms
+// The main window Form1. It owns the ControlPanel and the scene (by value) and,
+// as their Qt parent, the controls that show the panel; what the user does with
+// a control reaches the panel as a request through the RequestGate. The 20 ms
 // timer posts a tick, the tick runs Scene::Timer1Timer, which runs
 // Scene::Modell_Ausgabe; the frame reads the panel, draws into Scene::Image1
 // and calls back through Toolkit to let pending events (the repaint of Image1
@@ -9,9 +10,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QImage>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,16 +18,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "core/control_panel.h"
 #include "core/random_source.h"
 #include "core/request_gate.h"
 #include "core/scene.h"
-#include "core/toolkit.h"
 #include "ui/drawing_area.h"
 #include "ui/form_toolkit.h"
 #include "ui/group_box_style.h"
+#include "ui/panel_table.h"
 #include "ui/radio_group.h"
 #include "ui/spin_field.h"
 #include "ui/text_scale.h"
@@ -37,82 +34,36 @@
 
 namespace kaleidra {
 
-class TForm1 : public QWidget, private PanelObserver {
+class TForm1 : public QWidget, private PanelObserver, private FrameRunner {
     Q_OBJECT
 
 public:
     TForm1();
-    ~TForm1() override;
 
     // The start-up layout rule: the button box moves under the panel when the
     // window is tall enough for both.
     void LayoutForHeight();
 
     kaleidra::Scene& scene() { return scene_; }
-    TSpinEdit* Spin(kaleidra::SpinField field) const {
-        return spins_[static_cast<std::size_t>(field)];
-    }
 
-    // The controls, by their names.
+    // The controls, by their names; the fields and check boxes are built from
+    // the panel's table.
     DrawingArea* Image1 = nullptr;
     QScrollArea* PanelScroll = nullptr;  // holds GroupBox1
     QGroupBox* GroupBox1 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
     RadioGroup* RadioGroup2 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
     QGroupBox* GroupBox6 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
-    TSpinEdit* SpinEdit1 = nullptr;
-    TSpinEdit* SpinEdit2 = nullptr;
-    TSpinEdit* SpinEdit3 = nullptr;
-    TSpinEdit* SpinEdit4 = nullptr;
-    TSpinEdit* SpinEdit5 = nullptr;
-    TSpinEdit* SpinEdit6 = nullptr;
-    TSpinEdit* SpinEdit7 = nullptr;
-    TSpinEdit* SpinEdit8 = nullptr;
-    TSpinEdit* SpinEdit9 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* Button1 = nullptr;  // "Info"
     QPushButton* Button2 = nullptr;  // "Vollbild"
     QPushButton* Button3 = nullptr;  // "Standard"
     QTimer Timer1;
 
-public slots:
-    void StartButtonClick();
+    // The tick the timer posts.
     void Timer1Timer();
-    void Image1MouseDown();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    // The panel back after "Vollbild", the focus on "Vollbild" again: the
-    // keyboard's way back (Escape).
-    void ShowPanelAgain();
-    // Ctrl+S: the picture of this moment, saved where the user chooses.
-    void SavePictureAs();
-    // Ctrl+C: the picture of this moment, to the clipboard as an image.
-    void CopyPicture();
-
-public:
-    // The picture as the drawing area shows it now, in the raster's pixels.
-    QImage Picture() const;
-    // Saves it as a PNG and tells the user where it went or why it did not.
-    bool SavePictureTo(const QImage& picture, const QString& path);
 
 signals:
     // "Info" was pressed; the info box listens.
@@ -125,42 +76,44 @@ protected:
 private:
     // Every control shows what the panel holds.
     void PanelChanged() override;
+    // The frame a handler of the panel runs, through the gate: the scene's.
+    void Modell_Ausgabe() override { scene_.Modell_Ausgabe(); }
     void BuildControls();
+    QGroupBox* AddBox(const char* title, int top, int height);
+    void AddFields(QGroupBox* box, PanelBox which);
+    QPushButton* AddButton(int top, const char* text, const char* hint, const char* name = "");
+    template <typename Control, typename Signal, typename Request>
+    void Wire(Control* control, Signal signal, Request request);
     void ConnectHandlers();
-    void Init();
-    void Sprache_Init();
-    void NameForScreenReaders();
-    void FormResize();
-    void PostTick();
     void AddShortcuts();
+    void Init();
+    void ShowField(SpinField field);
+    void FormResize();
     void SetPanelShown(bool shown);
-    void FocusChanged(QWidget* now);
     void FitPanel();
-    // A rectangle of the design at the scale of the desktop's font.
-    QRect Design(int left, int top, int width, int height) const;
-    TSpinEdit* AddSpin(QWidget* box, kaleidra::SpinField field, int left, int top);
-    QLabel* AddLabel(QWidget* box, int left, int top);
-    QCheckBox* AddCheck(QWidget* box, CheckField field, int left, int top);
-    QPushButton* AddButton(QWidget* box, int top);
 
+    // In the order they depend on each other. The gate runs the scene's frames
+    // through the window, which needs nothing declared after it.
     const double scale_ = TextScale();
     GroupBoxStyle group_box_style_{scale_};
     ClockRandomSource random_;
     ControlPanel panel_;
     WindowVisibility visibility_{*this};
+    // Everything the controls hand the panel and the scene passes here.
+    RequestGate gate_{*this};
     FormToolkit toolkit_{Timer1, gate_, visibility_};
     kaleidra::Scene scene_{panel_, toolkit_, random_};
-    // Everything the controls hand the panel and the scene passes here.
-    RequestGate gate_{scene_};
-    std::array<TSpinEdit*, 9> spins_{};
-    std::array<QCheckBox*, 3> checks_{};
+    std::array<TSpinEdit*, kSpinFieldCount> spins_{};
+    std::array<QCheckBox*, kCheckBoxCount> checks_{};
     bool tick_pending_ = false;
     QShortcut* escape_ = nullptr;
     // The panel's control that last had the focus.
     QPointer<QWidget> panel_focus_;
-    // Every control, filling the window. Declared after everything the
-    // controls show, so that they go first.
-    std::unique_ptr<QWidget> controls_;
+    // The context of every connection the window makes. Declared last, it
+    // goes first: nothing reaches the window's handlers once its members
+    // start to go, whatever the controls, which go after them with the
+    // window's QWidget, or the application say on the way.
+    QObject wiring_;
 };
 
 }  // namespace kaleidra

@@ -22,10 +22,10 @@ QWidget* RadioHolder(QGroupBox* box) {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), holder_(RadioHolder(this)) {
     buttons_.setExclusive(true);
-    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (!checked) return;
         GiveTabFocusToChecked(items_);
-        emit Click();
+        emit Click(index);
     });
 }
 
@@ -43,13 +43,6 @@ void RadioGroup::SetItems(const QStringList& items) {
     ArrangeItems();
 }
 
-QStringList RadioGroup::Items() const {
-    QStringList texts;
-    for (const QRadioButton* item : items_)
-        texts.append(item->text());
-    return texts;
-}
-
 void RadioGroup::SetItemIndex(int index) {
     if (index == ItemIndex()) return;
     if (index < 0 || index >= items_.size()) {
@@ -60,10 +53,6 @@ void RadioGroup::SetItemIndex(int index) {
         return;
     }
     items_[index]->setChecked(true);
-}
-
-QRadioButton* RadioGroup::Item(int index) const {
-    return items_.value(index, nullptr);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

@@ -21,7 +21,7 @@ void GiveTabFocusToChecked(const QList<QRadioButton*>& items);
 QWidget* RadioHolder(QGroupBox* box);
 
 // A captioned box of radio items stacked in one column, with an item index.
-// Click() fires whenever the selected item changes.
+// Click() says the index whenever the selected item changes.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -29,14 +29,12 @@ public:
     explicit RadioGroup(QWidget* parent);
 
     void SetItems(const QStringList& items);
-    QStringList Items() const;
     // -1 while no item is selected.
     int ItemIndex() const { return buttons_.checkedId(); }
     void SetItemIndex(int index);
-    QRadioButton* Item(int index) const;
 
 signals:
-    void Click();
+    void Click(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

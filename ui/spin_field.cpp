@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/spin_text.h"
+
 namespace kaleidra {
 
-TSpinEdit::TSpinEdit(ControlPanel& panel, SpinField field, QWidget* parent, RequestGate* gate)
-    : QAbstractSpinBox(parent), panel_(panel), field_(field), gate_(gate) {
+TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
     // Every keystroke is kept as typed; nothing is corrected behind the user's back.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
@@ -20,67 +22,39 @@ TSpinEdit::TSpinEdit(ControlPanel& panel, SpinField field, QWidget* parent, Requ
     // toolkit would redraw them only when the mouse passes.
     connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
-    // Whatever puts text here that the panel does not hold yet (typing,
-    // pasting, undo, assistive technology writing the text) goes to the panel,
-    // which keeps it; the panel's own text shown here goes nowhere.
+    // Whatever else puts text here (typing, pasting, undo, assistive
+    // technology writing the text) is the user's. A screen reader hears
+    // each change once, whoever made it.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.toStdString() == panel_.Text(field_)) return;
-        Hand([this, text] {
-            SetText(text);
-            AnnounceValue();
-        });
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+        if (!showing_) emit Typed(text);
     });
-    ShowPanel();
 }
 
-void TSpinEdit::Hand(std::function<void()> request) {
-    if (gate_) {
-        gate_->Hand(std::move(request));
-    } else {
-        request();
-    }
+int TSpinEdit::Value() const {
+    return ReadSpinText(lineEdit()->text().toStdString(), minimum_);
 }
 
 void TSpinEdit::WriteValue(double value) {
     if (std::isnan(value)) return;
-    const double clamped = std::clamp(value, double(MinValue()), double(MaxValue()));
-    Hand([this, clamped] {
-        if (panel_.Enabled(field_)) SetValue(static_cast<int>(std::lround(clamped)));
-    });
+    emit Written(
+        static_cast<int>(std::lround(std::clamp(value, double(minimum_), double(maximum_)))));
 }
 
-void TSpinEdit::SetValue(int value) {
-    panel_.SetValue(field_, value);
-    ShowPanel();
-}
-
-void TSpinEdit::SetText(const QString& text) {
-    panel_.Type(field_, text.toStdString());
-    ShowPanel();  // a disabled field takes nothing: its text stays
-}
-
-void TSpinEdit::ShowPanel() {
-    const QString text = QString::fromStdString(panel_.Text(field_));
+void TSpinEdit::Show(const QString& text, bool enabled) {
     if (lineEdit()->text() != text) {
+        showing_ = true;
         lineEdit()->setText(text);
-        AnnounceValue();
+        showing_ = false;
     }
-    setEnabled(panel_.Enabled(field_));
-}
-
-// Typed text never passes through setText above, so both paths announce.
-void TSpinEdit::AnnounceValue() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent event(this, Value());
-    QAccessible::updateAccessibility(&event);
+    setEnabled(enabled);
 }
 
 void TSpinEdit::stepBy(int steps) {
-    Hand([this, steps] {
-        panel_.Step(field_, steps);
-        ShowPanel();
-        selectAll();
-    });
+    emit Stepped(steps);
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
@@ -136,12 +110,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
-    if (!gate_) {
-        QAbstractSpinBox::contextMenuEvent(event);
-        return;
-    }
     event->accept();
-    gate_->AfterFrames(
+    emit MenuAsked(
         [this, reason = event->reason(), at = event->pos(), global = event->globalPos()] {
             QContextMenuEvent later(reason, at, global);
             QAbstractSpinBox::contextMenuEvent(&later);
@@ -150,10 +120,7 @@ void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
-    Hand([this] {
-        panel_.Leave(field_);
-        ShowPanel();
-    });
+    emit Left();
 }
 
 }  // namespace kaleidra

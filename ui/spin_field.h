@@ -4,17 +4,13 @@
 
 #include <functional>
 
-#include "core/control_panel.h"
-#include "core/request_gate.h"
-
 namespace kaleidra {
 
-// A spin field of the panel: it shows one field of the ControlPanel and hands
-// the panel what the user does with it (typing, stepping, leaving), where
-// the rules live. What only a widget can do stays here: keys other than
-// digits, "+", "-", the decimal separator and control characters (Enter
-// excluded) are refused with a beep, and the caret and focus are its own.
-// What it hands the panel goes through the gate, when it has one.
+// A spin field of the panel. It shows the text and enabled state it is
+// given and says what the user did with it; the rules are the panel's. What
+// only a widget can do stays here: keys other than digits, "+", "-", the
+// decimal separator and control characters (Enter excluded) are refused with
+// a beep, and the caret and focus are its own.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What assistive technology reads and sets through the value interface:
@@ -25,51 +21,49 @@ class TSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int stepSize READ StepSize CONSTANT)
 
 public:
-    TSpinEdit(ControlPanel& panel, SpinField field, QWidget* parent = nullptr,
-              RequestGate* gate = nullptr);
+    TSpinEdit(int minimum, int maximum, QWidget* parent);
 
-    int MinValue() const { return RangeOf(field_).minimum; }
-    int MaxValue() const { return RangeOf(field_).maximum; }
+    int MinValue() const { return minimum_; }
+    int MaxValue() const { return maximum_; }
     static int StepSize() { return 1; }
 
     // The text's integer, or the minimum when the text does not parse.
-    int Value() const { return panel_.Value(field_); }
-    // From code: clamped to the range, the text rewritten.
-    void SetValue(int value);
-    // Replaces the text as typing or pasting would, without clamping.
-    void SetText(const QString& text);
-    // A value written from outside (assistive technology), guarded as typing
-    // is: refused while the field is disabled, clamped at any magnitude, and
-    // NaN changes nothing.
+    int Value() const;
+    // A value written from outside (assistive technology): clamped at any
+    // magnitude and said as Written; NaN says nothing.
     void WriteValue(double value);
-    // Shows the panel's text and enabled state for this field.
-    void ShowPanel();
+    // Shows `text`, unless it shows it already: the caret stays where it is.
+    void Show(const QString& text, bool enabled);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
 signals:
-    // The text shown changed, by typing, stepping or code.
+    // The text shown changed, by the user or by Show.
     void Change();
+    // What the user did.
+    void Typed(const QString& text);
+    void Stepped(int steps);
+    void Left();
+    void Written(int value);
+    // The context menu, to be opened by `open` once that is safe.
+    void MenuAsked(const std::function<void()>& open);
     // A key was refused (the field has beeped).
     void KeyRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // The menu opens after the frames: its own loop would keep a frame under way.
     void contextMenuEvent(QContextMenuEvent* event) override;
     StepEnabled stepEnabled() const override;
 
 private:
     bool Accepts(const QKeyEvent& event) const;
-    void AnnounceValue();
-    void Hand(std::function<void()> request);
 
-    ControlPanel& panel_;
-    SpinField field_;
-    RequestGate* gate_;
+    int minimum_;
+    int maximum_;
+    bool showing_ = false;
 };
 
 }  // namespace kaleidra

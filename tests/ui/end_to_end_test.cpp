@@ -24,9 +24,15 @@ protected:
         QApplication::processEvents();
         form.scene().StartButtonClick();
         form.scene().Modell_Ausgabe();  // the first frame's camera reset
-        form.SpinEdit5->SetValue(0);
-        form.SpinEdit1->SetValue(0);
+        Write("Morph", 0);
+        Write("Rotation Y", 0);
         form.scene().AngleX = form.scene().AngleY = form.scene().AngleZ = 0;
+    }
+
+    // A field's value, written as a screen reader writes it to the field of that name.
+    void Write(const char* name, int value) {
+        for (TSpinEdit* spin : form.findChildren<TSpinEdit*>())
+            if (spin->accessibleName() == QString::fromUtf8(name)) spin->WriteValue(value);
     }
 
     void HoldCloud(const PointSet& cloud) {
@@ -127,8 +133,8 @@ TEST_F(EndToEnd, RedAndCyanCrossesForEveryVisiblePointOnBlack) {
     }
     grid[100] = {0, 0, 500};  // behind the camera at distance 130: drawn in neither view
     HoldCloud(grid);
-    form.SpinEdit9->SetValue(5);  // view 1 five pixels left, view 2 five pixels right
-    form.SpinEdit3->SetValue(3);  // its handler runs the frame
+    Write("Ebene", 5);  // view 1 five pixels left, view 2 five pixels right
+    Write("Basis", 3);  // its handler runs the frame
 
     const QImage picture = Picture();
     ASSERT_EQ(picture.size(), form.Image1->size());
@@ -138,8 +144,8 @@ TEST_F(EndToEnd, RedAndCyanCrossesForEveryVisiblePointOnBlack) {
     ExpectWindowShows(picture);
 
     // Without the plane shift both views coincide at depth 0: white crosses.
-    form.SpinEdit9->SetValue(0);
-    form.SpinEdit3->SetValue(4);
+    Write("Ebene", 0);
+    Write("Basis", 4);
     const QImage merged = Picture();
     EXPECT_EQ(CountBlobs(merged, qRgb(255, 0, 0)), 0);
     EXPECT_EQ(CountBlobs(merged, qRgb(255, 255, 255)), 99);
@@ -182,8 +188,8 @@ TEST_F(EndToEnd, EveryCrossKeepsEqualArmsOnTheScreensOwnPixels) {
         grid[k] = {-45.0 + 10 * ((k - 1) % 10), -45.0 + 10 * ((k - 1) / 10), 0.0};
     }
     HoldCloud(grid);
-    form.SpinEdit9->SetValue(5);
-    form.SpinEdit3->SetValue(3);  // its handler runs the frame
+    Write("Ebene", 5);
+    Write("Basis", 3);  // its handler runs the frame
     QApplication::processEvents();
 
     const double ratio = form.devicePixelRatioF();

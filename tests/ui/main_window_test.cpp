@@ -23,10 +23,31 @@
 
 #include "core/control_defaults.h"
 #include "ui/main_window.h"
+#include "ui/picture_export.h"
 #include "ui/start_up.h"
 
 namespace kaleidra {
 namespace {
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// A control as a screen reader finds it.
+template <typename Control>
+Control* Named(const QWidget& form, const char* name) {
+    for (Control* control : form.findChildren<Control*>()) {
+        if (AccessibleText(control, QAccessible::Name) == QString::fromUtf8(name)) return control;
+    }
+    return nullptr;
+}
+
+// Typed over the whole text, as the user types it.
+void Type(TSpinEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
 
 // A fresh window with the animation stopped, so that only the test runs frames.
 class MainWindowTest : public ::testing::Test {
@@ -51,12 +72,15 @@ protected:
         return static_cast<int>(farthest);
     }
 
+    // A field by the name a screen reader announces; a check box by its text.
+    TSpinEdit* Field(const char* name) { return Named<TSpinEdit>(form, name); }
+    QCheckBox* Check(const char* text) { return Named<QCheckBox>(form, text); }
+
     TForm1 form;
 };
 
 struct SpinCase {
-    SpinField field;
-    const char* label;  // also what a screen reader announces, but for X, Y, Z
+    const char* name;  // what a screen reader announces
     int minimum;
     int maximum;
     int standard;
@@ -64,54 +88,41 @@ struct SpinCase {
 };
 
 const SpinCase kSpinCases[] = {
-    {SpinField::SpinEdit6, "Rotation X", -10, 10, 0,
-     "Rotationsgeschwindikeit und Drehrichtung X-Achse [-10..10]"},
-    {SpinField::SpinEdit1, "Rotation Y", -10, 10, 2,
-     "Rotationsgeschwindikeit und Drehrichtung Y-Achse [-10..10]"},
-    {SpinField::SpinEdit7, "Rotation Z", -10, 10, 0,
-     "Rotationsgeschwindikeit und Drehrichtung z-Achse [-10..10]"},
-    {SpinField::SpinEdit2, "Wechsel", 0, 50, 6,
+    {"Rotation X", -10, 10, 0, "Rotationsgeschwindikeit und Drehrichtung X-Achse [-10..10]"},
+    {"Rotation Y", -10, 10, 2, "Rotationsgeschwindikeit und Drehrichtung Y-Achse [-10..10]"},
+    {"Rotation Z", -10, 10, 0, "Rotationsgeschwindikeit und Drehrichtung z-Achse [-10..10]"},
+    {"Wechsel", 0, 50, 6,
      "Geschwindigkeit des Modellwechsels festlegen [0..50] (0 = kein Modellwechsel, nur "
      "Rotation)"},
-    {SpinField::SpinEdit5, "Morph", 0, 10, 1,
-     "Geschwindigkeit des Morphingprozesses festlegen [0..10]"},
-    {SpinField::SpinEdit8, "Position", -10, 10, 0,
+    {"Morph", 0, 10, 1, "Geschwindigkeit des Morphingprozesses festlegen [0..10]"},
+    {"Position", -10, 10, 0,
      "Positionsänderung der Kamera (negative Werte verringern Abstand zum Objekt) [-10..10]"},
-    {SpinField::SpinEdit3, "Basis", -10, 10, 4, "Breite der Stereobasis festlegen [-10..10]"},
-    {SpinField::SpinEdit9, "Ebene", -20, 20, 0,
-     "Tiefe des Objektes bzgl. Bildebene festlegen [-20 ..20]"},
-    {SpinField::SpinEdit4, "Größe", 1, 10, 4, "Größe der Einzelpunkte in Pixel festlegen [1..10]"},
+    {"Basis", -10, 10, 4, "Breite der Stereobasis festlegen [-10..10]"},
+    {"Ebene", -20, 20, 0, "Tiefe des Objektes bzgl. Bildebene festlegen [-20 ..20]"},
+    {"Größe", 1, 10, 4, "Größe der Einzelpunkte in Pixel festlegen [1..10]"},
 };
-
-QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(kind) : QString();
-}
 
 TEST_F(MainWindowTest, EverySpinFieldHasItsRangeDefaultAndHint) {
     for (const SpinCase& c : kSpinCases) {
-        TSpinEdit* spin = form.Spin(c.field);
-        EXPECT_EQ(spin->MinValue(), c.minimum) << c.label;
-        EXPECT_EQ(spin->MaxValue(), c.maximum) << c.label;
-        EXPECT_EQ(spin->Value(), c.standard) << c.label;
-        EXPECT_EQ(spin->toolTip(), QString::fromUtf8(c.hint)) << c.label;
-        EXPECT_EQ(spin->size(), QSize(41, 22)) << c.label;
-        EXPECT_EQ(AccessibleText(spin, QAccessible::Name), QString::fromUtf8(c.label));
+        TSpinEdit* spin = Field(c.name);
+        ASSERT_NE(spin, nullptr) << c.name;
+        EXPECT_EQ(spin->MinValue(), c.minimum) << c.name;
+        EXPECT_EQ(spin->MaxValue(), c.maximum) << c.name;
+        EXPECT_EQ(spin->Value(), c.standard) << c.name;
+        EXPECT_EQ(spin->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+        EXPECT_EQ(spin->size(), QSize(41, 22)) << c.name;
         // What a screen reader reads as the field's value, range and step.
         QAccessibleValueInterface* value =
             QAccessible::queryAccessibleInterface(spin)->valueInterface();
-        ASSERT_NE(value, nullptr) << c.label;
-        EXPECT_EQ(value->currentValue().toInt(), c.standard) << c.label;
-        EXPECT_EQ(value->minimumValue().toInt(), c.minimum) << c.label;
-        EXPECT_EQ(value->maximumValue().toInt(), c.maximum) << c.label;
-        EXPECT_EQ(value->minimumStepSize().toInt(), 1) << c.label;
+        ASSERT_NE(value, nullptr) << c.name;
+        EXPECT_EQ(value->currentValue().toInt(), c.standard) << c.name;
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum) << c.name;
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum) << c.name;
+        EXPECT_EQ(value->minimumStepSize().toInt(), 1) << c.name;
     }
-    form.SpinEdit4->SetText(QStringLiteral("-"));  // reads as the minimum, as the frames do
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.SpinEdit4)
-                  ->valueInterface()
-                  ->currentValue()
-                  .toInt(),
-              1);
+    Type(Field("Größe"), QStringLiteral("-"));  // reads as the minimum, as the frames do
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Field("Größe"))->valueInterface()->currentValue(), 1);
 }
 
 // Every control has a name, and Tab rests on nothing nameless: round the
@@ -155,7 +166,7 @@ TEST_F(MainWindowTest, TheToolkitsOwnTextsAreGerman) {
 // Minimised, the window runs no frames; shown again, it goes on, and the
 // start button said STOP all along.
 TEST_F(MainWindowTest, NoFrameRunsWhileTheWindowIsMinimised) {
-    form.StartButtonClick();
+    form.StartButton->click();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(form.Timer1.isActive());
@@ -163,65 +174,41 @@ TEST_F(MainWindowTest, NoFrameRunsWhileTheWindowIsMinimised) {
     QApplication::processEvents();
     EXPECT_FALSE(form.Timer1.isActive());
     EXPECT_EQ(form.StartButton->text(), QStringLiteral("STOP"));
-    form.StartButtonClick();  // stopped while minimised stays stopped when shown
+    form.StartButton->click();  // stopped while minimised stays stopped when shown
     form.showNormal();
     QApplication::processEvents();
     EXPECT_FALSE(form.Timer1.isActive());
-    form.StartButtonClick();
+    form.StartButton->click();
     EXPECT_TRUE(form.Timer1.isActive());
 }
 
+// Every caption, item and label, with its hint, in the order the window holds them.
 TEST_F(MainWindowTest, CaptionsItemsAndHintsAreTheGermanTexts) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kaleidra"));
-    EXPECT_EQ(form.RadioGroup1->title(), QStringLiteral(" Hintergrund "));
-    EXPECT_EQ(form.RadioGroup1->Items(), (QStringList{"schwarz", "weiss"}));
-    EXPECT_EQ(form.RadioGroup2->title(), QStringLiteral(" Anaglyph | Effekt "));
-    EXPECT_EQ(form.RadioGroup2->Items(),
-              (QStringList{"Rot/Cyan", "Rot/Blau", "Rot/Grün", "Magenta/Grün", "Grün/Blau",
-                           "Gelb/Blau", "Chroma", "Pulfrich", "Grau"}));
-    EXPECT_EQ(form.GroupBox2->title(), QStringLiteral(" Geschwindigkeit "));
-    EXPECT_EQ(form.GroupBox3->title(), QStringLiteral(" Projektion "));
-    EXPECT_EQ(form.GroupBox4->title(), QStringLiteral(" Objekt "));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Rotation:"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Wechsel"));
-    EXPECT_EQ(form.Label3->text(), QStringLiteral("Größe"));
-    EXPECT_EQ(form.Label4->text(), QStringLiteral("Morph"));
-    EXPECT_EQ(form.Label5->text(), QStringLiteral("Basis"));
-    EXPECT_EQ(form.Label9->text(), QStringLiteral("Position"));
-    EXPECT_EQ(form.Label10->text(), QStringLiteral("Ebene"));
-    EXPECT_EQ(form.RadioButton1->text(), QStringLiteral("parallel"));
-    EXPECT_EQ(form.RadioButton2->text(), QStringLiteral("direkt"));
-    EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("Zufall Objekte"));
-    EXPECT_EQ(form.CheckBox2->text(), QStringLiteral("Zufall Punkte"));
-    EXPECT_EQ(form.CheckBox3->text(), QStringLiteral("dynam. Größe"));
-    EXPECT_EQ(form.Button1->text(), QStringLiteral("Info"));
-    EXPECT_EQ(form.Button2->text(), QStringLiteral("Vollbild"));
-    EXPECT_EQ(form.Button3->text(), QStringLiteral("Standard"));
-
-    const QString projection = QStringLiteral(
-        "parallel (Parallelverschiebung der Kamera) oder direkt (Kamera zeigt auf "
-        "Objektmittelpunkt)");
-    EXPECT_EQ(form.RadioGroup1->toolTip(),
-              QStringLiteral("Auswahl der Hintergrundfarbe (schwarz oder weiss)"));
-    EXPECT_EQ(form.RadioGroup2->toolTip(),
-              QStringLiteral("Auswahl der Anaglyphen-Farbkombination, Chroma oder Pulfrich"));
-    EXPECT_EQ(form.RadioButton1->toolTip(), projection);
-    EXPECT_EQ(form.RadioButton2->toolTip(), projection);
-    EXPECT_EQ(form.CheckBox1->toolTip(),
-              QStringLiteral("Objektauswahl (zufällig oder feste Reihenfolge)"));
-    EXPECT_EQ(
-        form.CheckBox2->toolTip(),
-        QStringLiteral("Punkteverteilung innerhalb des Objektes  (zufällig oder feste Position)"));
-    EXPECT_EQ(
-        form.CheckBox3->toolTip(),
-        QStringLiteral("dynamische Größenanpassung der Punkte in Abhängigkeit von der Entfernung"));
-    EXPECT_EQ(form.StartButton->toolTip(),
-              QStringLiteral("Start und Stop der Rotation und des Morphingprozesses"));
-    EXPECT_EQ(form.Button3->toolTip(),
-              QStringLiteral("Standardwerte für alle Parameter herstellen"));
-    EXPECT_EQ(form.Button2->toolTip(),
-              QStringLiteral("Ausblenden des Steuerungspanels (= Mausklick im Anzeigefenster)"));
-    EXPECT_EQ(form.Button1->toolTip(), QStringLiteral("Anzeige Programminfo"));
+    QStringList shown;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        QString text = control->property("title").toString() + control->property("text").toString();
+        if (!control->toolTip().isEmpty()) text += " - " + control->toolTip();
+        if (!text.isEmpty() && !control->inherits("QAbstractSpinBox") &&
+            !control->inherits("QLineEdit"))
+            shown << text;
+    }
+    EXPECT_EQ(shown.join(u';'),
+              QStringLiteral(
+                  " Hintergrund  - Auswahl der Hintergrundfarbe (schwarz oder weiss);schwarz;weiss;"
+                  " Anaglyph | Effekt  - Auswahl der Anaglyphen-Farbkombination, Chroma oder "
+                  "Pulfrich;Rot/Cyan;Rot/Blau;Rot/Grün;Magenta/Grün;Grün/Blau;Gelb/Blau;Chroma;"
+                  "Pulfrich;Grau; Geschwindigkeit ;Rotation:;X;Y;Z;Wechsel;Morph; Projektion ;"
+                  "parallel - parallel (Parallelverschiebung der Kamera) oder direkt (Kamera "
+                  "zeigt auf Objektmittelpunkt);direkt - parallel (Parallelverschiebung der "
+                  "Kamera) oder direkt (Kamera zeigt auf Objektmittelpunkt);Position;Basis;Ebene;"
+                  " Objekt ;Größe;dynam. Größe - dynamische Größenanpassung der Punkte in "
+                  "Abhängigkeit von der Entfernung;Zufall Objekte - Objektauswahl (zufällig oder "
+                  "feste Reihenfolge);Zufall Punkte - Punkteverteilung innerhalb des Objektes  "
+                  "(zufällig oder feste Position);START - Start und Stop der Rotation und des "
+                  "Morphingprozesses;Vollbild - Ausblenden des Steuerungspanels (= Mausklick im "
+                  "Anzeigefenster);Standard - Standardwerte für alle Parameter herstellen;Info - "
+                  "Anzeige Programminfo"));
 }
 
 TEST_F(MainWindowTest, ChoicesStartAtTheirDefaultsAndTheButtonReadsStop) {
@@ -233,9 +220,9 @@ TEST_F(MainWindowTest, ChoicesStartAtTheirDefaultsAndTheButtonReadsStop) {
     EXPECT_EQ(fresh.RadioGroup2->ItemIndex(), 0);
     EXPECT_TRUE(fresh.RadioButton1->isChecked());
     EXPECT_FALSE(fresh.RadioButton2->isChecked());
-    EXPECT_TRUE(fresh.CheckBox1->isChecked());
-    EXPECT_FALSE(fresh.CheckBox2->isChecked());
-    EXPECT_TRUE(fresh.CheckBox3->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(fresh, "Zufall Objekte")->isChecked());
+    EXPECT_FALSE(Named<QCheckBox>(fresh, "Zufall Punkte")->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(fresh, "dynam. Größe")->isChecked());
     EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(fresh.StartButton->font().bold());
     EXPECT_EQ(fresh.StartButton->font().pixelSize(), 13);
@@ -298,44 +285,45 @@ TEST_F(MainWindowTest, AWindowShrunkToNothingKeepsThePanelWholeAndTheAreaFilled)
 TEST_F(MainWindowTest, AnEffectChangeWhileStoppedDrawsOneFrameWithoutTurning) {
     const int frames = FramesSoFar();
     const int angle = form.scene().AngleY;
-    QTest::mouseClick(form.RadioGroup2->Item(6), Qt::LeftButton);
+    QTest::mouseClick(form.RadioGroup2->findChildren<QRadioButton*>()[6], Qt::LeftButton);
     EXPECT_EQ(form.RadioGroup2->ItemIndex(), 6);
     EXPECT_EQ(FramesSoFar(), frames + 1);
     EXPECT_EQ(form.scene().AngleY, angle);
 }
 
 TEST_F(MainWindowTest, PulfrichGreysOutBaseAndPlaneAndZeroesThePlane) {
-    form.SpinEdit9->SetValue(7);
+    TSpinEdit* plane = Field("Ebene");
+    plane->WriteValue(7);
     form.RadioGroup2->SetItemIndex(7);
-    EXPECT_EQ(form.SpinEdit9->Value(), 0);
-    EXPECT_FALSE(form.SpinEdit3->isEnabled());
-    EXPECT_FALSE(form.SpinEdit9->isEnabled());
-    form.SpinEdit9->SetValue(5);
+    EXPECT_EQ(plane->Value(), 0);
+    EXPECT_FALSE(Field("Basis")->isEnabled());
+    EXPECT_FALSE(plane->isEnabled());
+    plane->WriteValue(5);
     form.RadioGroup2->SetItemIndex(2);
-    EXPECT_TRUE(form.SpinEdit3->isEnabled());
-    EXPECT_TRUE(form.SpinEdit9->isEnabled());
-    EXPECT_EQ(form.SpinEdit9->Value(), 5);
+    EXPECT_TRUE(Field("Basis")->isEnabled());
+    EXPECT_TRUE(plane->isEnabled());
+    EXPECT_EQ(plane->Value(), 0) << "refused while greyed out";
 }
 
 TEST_F(MainWindowTest, StandardRunsFramesOnlyForTheChangedBackgroundEffectBaseAndSize) {
     form.RadioGroup1->SetItemIndex(1);
-    form.SpinEdit3->SetValue(7);
-    form.SpinEdit1->SetValue(-5);
-    form.CheckBox2->setChecked(true);
+    Field("Basis")->WriteValue(7);
+    Field("Rotation Y")->WriteValue(-5);
+    Check("Zufall Punkte")->setChecked(true);
     const int frames = FramesSoFar();
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     EXPECT_EQ(FramesSoFar(), frames + 2)
         << "background and base changed, nothing else with a handler";
     EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(form.SpinEdit3->Value(), 4);
-    EXPECT_EQ(form.SpinEdit1->Value(), 2);
-    EXPECT_FALSE(form.CheckBox2->isChecked());
+    EXPECT_EQ(Field("Basis")->Value(), 4);
+    EXPECT_EQ(Field("Rotation Y")->Value(), 2);
+    EXPECT_FALSE(Check("Zufall Punkte")->isChecked());
 
     const int again = FramesSoFar();
-    form.SpinEdit1->SetValue(3);  // a rotation speed alone waits for the next tick
+    Field("Rotation Y")->WriteValue(3);  // a rotation speed alone waits for the next tick
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     EXPECT_EQ(FramesSoFar(), again);
-    EXPECT_EQ(form.SpinEdit1->Value(), 2);
+    EXPECT_EQ(Field("Rotation Y")->Value(), 2);
 }
 
 TEST_F(MainWindowTest, FullScreenHidesThePanelAndAPressOnTheDrawingToggles) {
@@ -355,24 +343,24 @@ TEST_F(MainWindowTest, EnterMovesOnCommitsTheTypedValueAndStillBeeps) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.SpinEdit1->setFocus();
-    form.SpinEdit1->selectAll();
-    QTest::keyClicks(form.SpinEdit1, QStringLiteral("15"));
-    EXPECT_EQ(form.SpinEdit1->Value(), 15);
-    QSignalSpy refused(form.SpinEdit1, &TSpinEdit::KeyRefused);
-    QTest::keyClick(form.SpinEdit1, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), form.SpinEdit1);
-    EXPECT_EQ(form.SpinEdit1->text(), QStringLiteral("10"));
+    TSpinEdit* speed = Field("Rotation Y");
+    speed->setFocus();
+    Type(speed, QStringLiteral("15"));
+    EXPECT_EQ(speed->Value(), 15);
+    QSignalSpy refused(speed, &TSpinEdit::KeyRefused);
+    QTest::keyClick(speed, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), speed);
+    EXPECT_EQ(speed->text(), QStringLiteral("10"));
     EXPECT_EQ(refused.count(), 1);
 }
 
 TEST_F(MainWindowTest, TypedOutOfRangeSpeedTurnsByItUntilTheFieldIsLeft) {
-    form.SpinEdit1->SetText(QStringLiteral("15"));
+    Type(Field("Rotation Y"), QStringLiteral("15"));
     form.scene().Busy = true;  // ticks without frames
     const int angle = form.scene().AngleY;
     form.scene().Timer1Timer();
     EXPECT_EQ(form.scene().AngleY, (angle - 15) % 360);
-    form.SpinEdit1->SetText(QStringLiteral("abc"));
+    Type(Field("Rotation Y"), QStringLiteral("-"));
     form.scene().Timer1Timer();
     EXPECT_EQ(form.scene().AngleY, (angle - 15 + 10) % 360) << "unparsable reads as -10";
     form.scene().Busy = false;
@@ -381,7 +369,7 @@ TEST_F(MainWindowTest, TypedOutOfRangeSpeedTurnsByItUntilTheFieldIsLeft) {
 // Makes the next frame fail: a camera distance of 0 in "direkt".
 void PrepareAFault(TForm1& form) {
     form.RadioButton2->setChecked(true);
-    form.SpinEdit8->SetText(QStringLiteral("-13"));
+    Type(Named<TSpinEdit>(form, "Position"), QStringLiteral("-13"));
 }
 
 long ResidentKilobytes() {
@@ -392,8 +380,8 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// One box for every fault of the run: a new box a fault left about 1.8 KB
-// behind in the toolkit's icon cache.
+// One box for every fault of the run: a new box for each would leave about
+// 1.8 KB behind in the toolkit's icon cache.
 TEST_F(MainWindowTest, AThousandErrorBoxesShareOneBoxAndKeepMemoryFlat) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's quarantine keeps freed memory resident";
@@ -432,13 +420,13 @@ TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.StartButtonClick();
+    form.StartButton->click();
     ASSERT_TRUE(form.Timer1.isActive());
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"Ctrl+S", [this] { QTest::keyClick(form.Image1, Qt::Key_S, Qt::ControlModifier); }},
         {"a context menu", [this] {
              QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-             QApplication::sendEvent(form.SpinEdit4, &menu);
+             QApplication::sendEvent(Field("Größe"), &menu);
          }}};
     for (const auto& [what, ask] : asks) {
         SCOPED_TRACE(what);
@@ -472,7 +460,9 @@ TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
 // followed by a write.
 TEST_F(MainWindowTest, AssistiveRequestsRunInTheOrderSentAndNoneIsLost) {
     auto face = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
-    auto write = [&](int value) { face(form.SpinEdit4)->valueInterface()->setCurrentValue(value); };
+    TSpinEdit* size = Field("Größe");
+    QCheckBox* shuffle = Check("Zufall Punkte");
+    auto write = [&](int value) { face(size)->valueInterface()->setCurrentValue(value); };
     auto toggle = [&](QWidget* widget) {
         face(widget)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
@@ -484,37 +474,40 @@ TEST_F(MainWindowTest, AssistiveRequestsRunInTheOrderSentAndNoneIsLost) {
     post([&] {
         post([&] {
             post([&] {
-                toggle(form.CheckBox2);
-                toggle(form.RadioGroup1->Item(0));
+                toggle(shuffle);
+                toggle(form.RadioGroup1->findChildren<QRadioButton*>()[0]);
             });
             write(6);
-            toggle(form.CheckBox2);
-            toggle(form.RadioGroup1->Item(1));
+            toggle(shuffle);
+            toggle(form.RadioGroup1->findChildren<QRadioButton*>()[1]);
         });
         write(5);
     });
-    QTRY_COMPARE(form.SpinEdit4->Value(), 6);
+    QTRY_COMPARE(size->Value(), 6);
     QApplication::processEvents();
-    EXPECT_FALSE(form.CheckBox2->isChecked()) << "toggled twice";
+    EXPECT_FALSE(shuffle->isChecked()) << "toggled twice";
     EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0) << "\"schwarz\" chosen last";
     EXPECT_EQ(form.scene().Image1.Bits()[0], RasterSurface::ToPixel(BackgroundColour(0)));
 
     face(form.Button3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     write(7);
     QTest::qWait(300);
-    EXPECT_EQ(form.SpinEdit4->Value(), 7) << "\"Standard\", then 7";
+    EXPECT_EQ(size->Value(), 7) << "\"Standard\", then 7";
 }
 
-// The recovery's box, as the user meets it: closed with its one button.
-// Ctrl+S and Ctrl+C keep the raster's own pixels (run once more at 150 %); a
-// file that cannot be written says so and leaves nothing behind; a field
-// being edited keeps Ctrl+C for its text.
+// Ctrl+C copies the raster's own pixels (run once more at 150 %) with the
+// program and the effect, and they are saved so; a file that cannot be
+// written says so and leaves nothing behind; a field being edited keeps
+// Ctrl+C for its text.
 TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.scene().Modell_Ausgabe();
+    form.Image1->setFocus();
+    QTest::keyClick(form.Image1, Qt::Key_C, Qt::ControlModifier);
+    const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     const RasterSurface& raster = form.scene().Image1;
-    const QImage picture = form.Picture();
     ASSERT_EQ(picture.size(), QSize(raster.Width(), raster.Height()));
     for (int y = 0; y < raster.Height(); ++y)
         ASSERT_EQ(
@@ -524,13 +517,13 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
             << y;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bild.png"));
-    ASSERT_TRUE(form.SavePictureTo(picture, path));
+    ASSERT_TRUE(SavePictureTo(form, picture, path));
     const QImage saved(path);
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_EQ(saved.text(QStringLiteral("Software")), QStringLiteral("Kaleidra 2.1.0.0"));
     EXPECT_EQ(saved.text(QStringLiteral("Effekt")), QStringLiteral("Rot/Cyan"));
     const QString unwritable = dir.filePath(QStringLiteral("fehlt/bild.png"));
-    EXPECT_FALSE(form.SavePictureTo(picture, unwritable));
+    EXPECT_FALSE(SavePictureTo(form, picture, unwritable));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("bild.png")});
     bool told = false;
     for (QMessageBox* box : form.findChildren<QMessageBox*>()) {
@@ -541,15 +534,13 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Image1->setFocus();
-    QTest::keyClick(form.Image1, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
-    form.SpinEdit4->setFocus();
-    form.SpinEdit4->selectAll();
-    QTest::keyClick(form.SpinEdit4, Qt::Key_C, Qt::ControlModifier);
+    Field("Größe")->setFocus();
+    Field("Größe")->selectAll();
+    QTest::keyClick(Field("Größe"), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4"));
 }
 
+// The recovery's box, as the user meets it: closed with its one button.
 // A value written while the box is up (by assistive technology: nothing else
 // reaches the window then) waits until it is closed and is kept, whether a
 // handler's frame failed or a tick's.
@@ -566,7 +557,7 @@ TEST_F(MainWindowTest, AFailingFrameShowsTheErrorBoxAndRestoresTheDefaults) {
         boxes << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(box->windowTitle(), box->text(), QString::number(box->icon()),
                           buttons.join(','), QString::number(box->isModal()));
-        QAccessible::queryAccessibleInterface(form.SpinEdit4)->valueInterface()->setCurrentValue(7);
+        QAccessible::queryAccessibleInterface(Field("Größe"))->valueInterface()->setCurrentValue(7);
         box->buttons().value(0)->click();
     });
     closer.start();
@@ -581,7 +572,7 @@ TEST_F(MainWindowTest, AFailingFrameShowsTheErrorBoxAndRestoresTheDefaults) {
     for (const auto& [frame, fail] : failing) {
         SCOPED_TRACE(frame);
         boxes.clear();
-        form.SpinEdit9->SetValue(6);
+        Field("Ebene")->WriteValue(6);
         PrepareAFault(form);
         fail();
 
@@ -592,9 +583,9 @@ TEST_F(MainWindowTest, AFailingFrameShowsTheErrorBoxAndRestoresTheDefaults) {
             << "running again, although stopped before";
         EXPECT_TRUE(form.Timer1.isActive());
         EXPECT_TRUE(form.RadioButton1->isChecked());
-        EXPECT_EQ(form.SpinEdit8->Value(), 0);
-        EXPECT_EQ(form.SpinEdit9->Value(), 0);
-        EXPECT_EQ(form.SpinEdit4->Value(), 7) << "written while the box was up";
+        EXPECT_EQ(Field("Position")->Value(), 0);
+        EXPECT_EQ(Field("Ebene")->Value(), 0);
+        EXPECT_EQ(Field("Größe")->Value(), 7) << "written while the box was up";
         EXPECT_EQ(form.scene().ShapeNo, 1);
         EXPECT_EQ(FramesSoFar(), 1) << "from the origin afresh, then the frame of the 7";
     }

@@ -2,31 +2,28 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
+#include <cmath>
 
-#include "ui/spin_field.h"
+#include "ui/main_window.h"
 
 namespace kaleidra {
 namespace {
 
-// A window with a -10..10 field (value 2) of a panel of its own, and a
-// second control to move to.
+// The window's "Rotation Y" field (-10..10, value 2) with the focus, as the
+// window wires it to the panel, and the next field to move to.
 class SpinFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* layout = new QVBoxLayout(&window);
-        field = new TSpinEdit(panel, SpinField::SpinEdit1, &window);
-        field->SetValue(2);
-        other = new QLineEdit(&window);
-        layout->addWidget(field);
-        layout->addWidget(other);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (TSpinEdit* spin : form.findChildren<TSpinEdit*>()) {
+            if (spin->accessibleName() == QStringLiteral("Rotation Y")) field = spin;
+            if (spin->accessibleName() == QStringLiteral("Rotation Z")) other = spin;
+        }
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         field->setFocus();
         field->selectAll();
     }
@@ -37,10 +34,9 @@ protected:
         QApplication::processEvents();
     }
 
-    ControlPanel panel;
-    QWidget window;
+    TForm1 form;
     TSpinEdit* field = nullptr;
-    QLineEdit* other = nullptr;
+    TSpinEdit* other = nullptr;
 };
 
 TEST_F(SpinFieldTest, TypedValuesOutsideTheRangeAreUsedUntilFocusLeaves) {
@@ -63,13 +59,15 @@ TEST_F(SpinFieldTest, UnparsableTextReadsAsTheMinimumAndStaysAsTyped) {
         << "the minimum is in range, so nothing is rewritten";
 }
 
-TEST_F(SpinFieldTest, CodeClampsAndRewritesTheText) {
+// As assistive technology writes it: clamped at any magnitude, NaN changes nothing.
+TEST_F(SpinFieldTest, AWrittenValueIsClampedAndRewritesTheText) {
     QSignalSpy changes(field, &TSpinEdit::Change);
-    field->SetValue(99);
+    field->WriteValue(99);
     EXPECT_EQ(field->text(), QStringLiteral("10"));
-    field->SetValue(-99);
+    field->WriteValue(-1e300);
     EXPECT_EQ(field->text(), QStringLiteral("-10"));
-    field->SetValue(-10);  // same text: no change to report
+    field->WriteValue(-10);  // same text: no change to report
+    field->WriteValue(std::nan(""));
     EXPECT_EQ(changes.count(), 2);
 }
 
@@ -79,10 +77,11 @@ TEST_F(SpinFieldTest, ArrowKeysAndButtonsStepByOneAndClamp) {
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(field->Value(), 1);
-    field->SetValue(10);
+    field->WriteValue(10);
     field->stepBy(1);
     EXPECT_EQ(field->Value(), 10);
-    field->SetText(QStringLiteral("15"));
+    field->selectAll();
+    Type(QStringLiteral("15"));
     field->stepBy(-1);
     EXPECT_EQ(field->text(), QStringLiteral("10")) << "15 - 1, clamped";
 }
