@@ -93,15 +93,16 @@ private:
     void FitPanel();
 
     // In the order they depend on each other. The gate runs the scene's frames
-    // through the window, which needs nothing declared after it.
+    // through the window, which needs nothing declared after it; the panel
+    // runs its handlers' frames through the gate.
     const double scale_ = TextScale();
     GroupBoxStyle group_box_style_{scale_};
     ClockRandomSource random_;
-    ControlPanel panel_;
     WindowVisibility visibility_{*this};
     // Everything the controls hand the panel and the scene passes here.
     RequestGate gate_{*this};
     FormToolkit toolkit_{Timer1, gate_, visibility_};
+    ControlPanel panel_;
     kaleidra::Scene scene_{panel_, toolkit_, random_};
     std::array<TSpinEdit*, kSpinFieldCount> spins_{};
     std::array<QCheckBox*, kCheckBoxCount> checks_{};
