@@ -8,11 +8,12 @@ Prints one table of medians with the spread over the rounds, and exits 1,
 naming the bar, when one is missed.
     whole_program.py PROGRAM FLOOR [ROUNDS] [SECONDS]"""
 
-import os, shutil, statistics, subprocess, sys, time
+import os, statistics, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
-from session import Failed, Session, cpu_seconds as cpu, wait_for  # noqa: E402
+from session import (START, Failed, Session, cpu_seconds as cpu, geometry, missing,  # noqa: E402
+                     wait_for, window)
 
 PROGRAM, FLOOR = sys.argv[1], sys.argv[2]
 ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 7
@@ -23,9 +24,9 @@ SIZES = [(1600, 1000), (3840, 2160)]
 # 1.6 and 1.9 on a shared 2-core machine, spreading by about 0.3.
 BARS = {(1600, 1000): 2.0, (3840, 2160): 2.2}
 
-missing = [t for t in ("Xvfb", "openbox", "xdotool") if not shutil.which(t)]
-if missing:
-    print(f"whole program: SKIPPED: {' '.join(missing)} missing (scripts/setup.sh session)")
+why = missing({"session": ["Xvfb", "openbox", "xdotool", "xwininfo"]})
+if why:
+    print(f"whole program: SKIPPED: {why}")
     sys.exit(0)
 
 
@@ -36,12 +37,11 @@ def run(exe, title, width, height):
         session.x_server(width, height)
         xvfb = session.procs[0]
         session.window_manager()
-        geometry = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name",  # noqa
-                                        f"^{title}$", "getwindowgeometry", "%@"],
-                                       env=session.env, capture_output=True, text=True).stdout
         app = session.start([exe])
-        if not wait_for(20, lambda: f"Geometry: {width}x" in geometry()):
-            raise Failed(f"{title} did not come up maximised at {width}x{height}")
+        win = lambda: window(title, session.env, app.pid)  # noqa: E731
+        if not wait_for(START, lambda: win() and geometry(win(), session.env)[2] == width):
+            raise Failed(f"{title} did not come up maximised at {width}x{height} in {START} s "
+                         f"(window {win() and geometry(win(), session.env)})")
         time.sleep(2)  # settled: first frames drawn, caches warm
         a0, x0, t0 = cpu(app.pid), cpu(xvfb.pid), time.monotonic()
         time.sleep(SECONDS)

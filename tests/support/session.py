@@ -1,9 +1,15 @@
-"""What the real-session tests and the whole-program benchmark share: an X
-server of their own, the session and accessibility buses, a window manager,
-checked xdotool calls, bounded waits that fail with their reason, and the CPU
-time of a process."""
+"""What the session tests, the whole-program benchmark and the screenshot
+script share: an X server, the buses, a window manager, the program's window
+and its controls on the accessibility bus, screenshots, bounded waits, CPU
+time, and skips that say why."""
 
-import atexit, importlib.util, os, shutil, socket, subprocess, sys, tempfile, time
+import atexit, importlib.util, os, re, shutil, socket, subprocess, sys, tempfile, time, traceback
+
+# How long a wait may take, by what it waits for, with room for a 2-core
+# machine under full load: a program's start until its controls are on the
+# accessibility bus, the window manager's act on a window (maximise, minimise,
+# map), and a program's answer to one input.
+START, MANAGE, ANSWER = 60, 30, 20
 
 
 class Failed(Exception):
@@ -11,28 +17,42 @@ class Failed(Exception):
 
 
 class Report:
-    """PASS and FAIL lines under one name. A step that cannot go on (Failed)
-    ends the run as a failure with its reason; finish() ends it with status 1
-    when a check failed."""
+    """PASS and FAIL lines under one name. A failed check or step adds what
+    `seen` (when set) describes. finish() ends with status 1 when one failed."""
 
     def __init__(self, name):
-        self.name, self.failures = name, []
-        sys.excepthook = self._stop
+        self.name, self.failures, self.seen = name, [], None
 
-    def _stop(self, kind, value, trace):
-        if kind is not Failed:
-            return sys.__excepthook__(kind, value, trace)
-        print(f"{self.name}: FAIL: {value}; the session cannot go on", flush=True)
+    def saw(self):
+        try:
+            return f" (seen: {self.seen()})" if self.seen else ""
+        except Exception as why:  # the state went away while it was read
+            return f" (nothing more seen: {why})"
 
     def check(self, what, ok):
-        print(f"{self.name}: {'PASS' if ok else 'FAIL'}: {what}", flush=True)
+        print(f"{self.name}: {'PASS' if ok else 'FAIL'}: {what}{'' if ok else self.saw()}", flush=True)
         if not ok:
             self.failures.append(what)
 
-    @staticmethod
-    def need(ok, what):
+    def need(self, ok, what):
         if not ok:
-            raise Failed(what)
+            raise Failed(f"not so: {what}")
+
+    def scenarios(self, session, *scenarios):
+        """Each scenario on its own: one that cannot go on fails alone, and
+        what it started ends with it."""
+        for scenario in scenarios:
+            print(f"{self.name}: -- {scenario.__name__.replace('_', ' ')}", flush=True)
+            started = len(session.procs)
+            try:
+                scenario()
+            except Exception as why:
+                said = f"{why}{self.saw()}" if isinstance(why, Failed) else traceback.format_exc()
+                print(f"{self.name}: FAIL: {said}; the scenario cannot go on", flush=True)
+                self.failures.append(scenario.__name__)
+            finally:
+                self.seen = None
+                session.end(started)
 
     def finish(self):
         failed = len(self.failures)
@@ -54,12 +74,91 @@ def wait_for(seconds, condition):
         time.sleep(0.1)
 
 
+def moving(shoot, seconds):
+    """Motion: some screenshot within `seconds` differs from the first (and
+    stillness, that none does)."""
+    first = shoot()
+    return bool(wait_for(seconds, lambda: shoot() != first))
+
+
+def run(*args, env=None, text=True):
+    """A tool, given ANSWER seconds; status 124 when it takes longer."""
+    try:
+        return subprocess.run(list(map(str, args)), env=env, capture_output=True, text=text,
+                              timeout=ANSWER)
+    except subprocess.TimeoutExpired:
+        return subprocess.CompletedProcess(args, 124, "" if text else b"", f"no answer in {ANSWER} s")
+
+
+def out(*args, env=None):
+    """What a tool prints, stripped; nothing when it fails."""
+    return run(*args, env=env).stdout.strip()
+
+
 def xdo(*args, env=None):
     """xdotool, checked: a call that fails raises with xdotool's own words."""
-    run = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, env=env)
-    if run.returncode != 0:
-        raise Failed(f"xdotool {' '.join(map(str, args))}: {run.stderr.strip() or run.returncode}")
-    return run.stdout.strip()
+    done = run("xdotool", *args, env=env)
+    if done.returncode != 0:
+        raise Failed(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip() or done.returncode}")
+    return done.stdout.strip()
+
+
+def window(title, env=None, pid=None):
+    """The X id of a visible top-level called `title` (of process `pid`), or None."""
+    found = out("xdotool", "search", "--all", "--onlyvisible", *(["--pid", pid] if pid else []),
+                "--name", f"^{title}$", env=env).split()
+    return found[0] if found else None
+
+
+def geometry(win, env=None):
+    """Where an X window is on the screen and its size: x, y, width, height."""
+    info = dict(line.strip().split(": ", 1) for line in out("xwininfo", "-id", win, env=env)
+                .split("\n") if ": " in line)
+    if "Width" not in info:
+        raise Failed(f"no X window {win}")
+    return tuple(int(info[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                        "Height"))
+
+
+class Shot:
+    """A picture as RGB pixels: the X screen (of `env`'s display) or a file."""
+
+    def __init__(self, file=None, env=None):
+        args = ["convert", file] if file else ["import", "-window", "root"]
+        raw = run(*args, "-depth", "8", "ppm:-", env=env, text=False).stdout
+        head = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", raw)
+        if not head:
+            raise Failed(f"no picture from {' '.join(args)}")
+        self.width, self.height, self.raw = int(head[1]), int(head[2]), raw[head.end():]
+
+    def __call__(self, x, y):
+        return tuple(self.raw[(y * self.width + x) * 3:(y * self.width + x) * 3 + 3])
+
+    def area(self, x, y, w, h):
+        """The bytes of a rectangle, row by row."""
+        return b"".join(self.raw[((y + j) * self.width + x) * 3:((y + j) * self.width + x + w) * 3]
+                        for j in range(h))
+
+    def count(self, x, y, w, h, colour):
+        a, c = self.area(x, y, w, h), bytes(colour)
+        return sum(a[i:i + 3] == c for i in range(0, len(a), 3))
+
+
+def accessible(pid, name=None, role=None):
+    """The program of process `pid` as the accessibility bus shows it, read
+    afresh; given a name, its control so called (not a label, unless the role
+    says so). None while it is not there."""
+    import pyatspi
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                app.clear_cache()  # every read asks the program
+                return app if name is None else pyatspi.findDescendant(
+                    app, lambda a: a.name == name and (a.getRoleName() == role if role
+                                                       else a.getRoleName() != "label"))
+    except Exception:  # the tree changes under us while it is read
+        pass
+    return None
 
 
 _thread_ns = {}  # (process, thread): its CPU time when last read
@@ -77,23 +176,43 @@ def cpu_seconds(pid):
     return sum(ns for (p, _), ns in _thread_ns.items() if p == pid) / 1e9
 
 
-def begin(name, tools, width, height, purpose):
-    """A report under `name` and a session with its X server and buses; when
-    a tool (or pyatspi) is missing or no X server starts, exit 77 (skipped)
-    saying why."""
-    missing = [t for t in tools if not shutil.which(t)]
-    missing += [] if importlib.util.find_spec("pyatspi") else ["python3-pyatspi"]
-    if missing:
-        print(f"{name}: SKIPPED: {' '.join(missing)} missing "
-              f"(scripts/setup.sh {purpose} installs it)")
+def missing(needs):
+    """What of `needs` ({purpose of scripts/setup.sh: tools}) is not installed,
+    and the purpose that installs it; empty when nothing is missing."""
+    said = []
+    for purpose, tools in needs.items():
+        absent = [t for t in tools if not (importlib.util.find_spec("pyatspi") if t == "python3-pyatspi"
+                                           else shutil.which(t))]
+        if absent:
+            said.append(f"{', '.join(absent)} missing (scripts/setup.sh {purpose} installs "
+                        f"{'it' if len(absent) == 1 else 'them'})")
+    return "; ".join(said)
+
+
+def skip(name, why, end=True):
+    """Says why a test (or a part) is skipped, here and in the folder where
+    ctest collects the reasons; ends with 77 (skipped) unless told not to."""
+    print(f"{name}: SKIPPED: {why}", flush=True)
+    if os.environ.get("KALEIDRA_SKIPS"):
+        os.makedirs(os.environ["KALEIDRA_SKIPS"], exist_ok=True)
+        with open(os.path.join(os.environ["KALEIDRA_SKIPS"], f"{name}.txt"), "a") as f:
+            print(f"{name}: SKIPPED: {why}", file=f)
+    if end:
         sys.exit(77)
+
+
+def begin(name, needs, width, height):
+    """A report under `name` and a session with its X server and buses; when
+    a tool is missing or no X server starts, skipped, saying why."""
+    why = missing(needs)
+    if why:
+        skip(name, why)
     report, session = Report(name), Session()
     atexit.register(session.close)
     try:
         session.x_server(width, height)
     except Failed as why:
-        print(f"{name}: SKIPPED: {why}")
-        sys.exit(77)
+        skip(name, why)
     session.buses()
     return report, session
 
@@ -105,8 +224,7 @@ class Session:
     def __init__(self):
         self.work = tempfile.mkdtemp()
         os.chmod(self.work, 0o700)
-        self.procs = []
-        self.pipes = []
+        self.procs, self.pipes = [], []
         self.env = {k: v for k, v in os.environ.items() if k not in (
             "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "XAUTHORITY", "DISPLAY")}
         self.env["XDG_RUNTIME_DIR"] = self.work
@@ -136,7 +254,7 @@ class Session:
             with socket.socket(socket.AF_UNIX) as s:
                 return s.connect_ex(f"/tmp/.X11-unix/X{display}") == 0
 
-        if not wait_for(10, answers):
+        if not wait_for(START, answers):
             raise Failed(f"Xvfb named display :{display} but takes no connection there")
         self.env["DISPLAY"] = ":" + display
         return self.env["DISPLAY"]
@@ -148,28 +266,31 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
-    def window_manager(self, seconds=60):
+    def window_manager(self):
         """openbox, once it has said it manages the screen."""
         log = open(os.path.join(self.work, "openbox.log"), "w+")
         wm = self.start(["openbox"], stdout=log, stderr=log)
-        sign = lambda: subprocess.run(  # noqa: E731
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-            text=True).stdout
-        if not wait_for(seconds, lambda: wm.poll() is not None or "window id" in sign()) \
+        sign = lambda: out("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env)  # noqa: E731
+        if not wait_for(START, lambda: wm.poll() is not None or "window id" in sign()) \
                 or wm.poll() is not None:
             log.seek(0)
-            raise Failed(f"openbox gave no sign of life in {seconds} s (status {wm.poll()}, "
-                         f"root says {sign().strip()!r}, openbox said {log.read().strip()!r})")
+            raise Failed(f"openbox gave no sign of life in {START} s (status {wm.poll()}, "
+                         f"root says {sign()!r}, openbox said {log.read().strip()!r})")
 
-    def close(self):
-        for p in reversed(self.procs):
+    def end(self, since=0):
+        """Ends the processes started after the first `since`, politely first."""
+        ending, self.procs = self.procs[since:], self.procs[:since]
+        for p in reversed(ending):
             p.terminate()
-        for p in self.procs:
+        for p in ending:
             try:
                 p.wait(5)
             except subprocess.TimeoutExpired:
                 p.kill()
-        self.procs = []
+                p.wait()
+
+    def close(self):
+        self.end()
         for r in self.pipes:
             os.close(r)
         self.pipes = []

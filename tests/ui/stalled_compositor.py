@@ -2,13 +2,13 @@
 """The real program against Wayland compositors that never finish their
 answer: silent, flooding with announcements, sending garbage. With an X
 server (Xvfb) the window opens within 5 s; standard error says why, also
-without one. Exit 77 (skipped) without Xvfb or xdotool.
+without one. Exit 77 (skipped), saying why, without Xvfb or xdotool.
     stalled_compositor.py PROGRAM"""
 
-import os, random, shutil, socket, struct, subprocess, sys, threading, time
+import os, random, socket, struct, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from session import Failed, Report, Session, wait_for  # noqa: E402
+from session import Failed, Report, Session, missing, skip, wait_for, window  # noqa: E402
 
 # What each sends, endlessly: the registry (the client's object 2) announcing an output.
 STREAMS = {"silent": b"", "flood": struct.pack("<IIII12sI", 2, 32 << 16, 1, 10, b"wl_output", 4)
@@ -24,15 +24,15 @@ def stream(server, data):
         pass
 
 
+why = missing({"test": ["Xvfb", "xdotool"]})
+if why:
+    skip("stalled_compositor", why)
 report, session = Report("stalled_compositor"), Session()
 try:
-    x = shutil.which("xdotool") and session.x_server(640, 480)
-except Failed:
-    x = None
-if not x:
-    print("stalled_compositor: SKIPPED: no Xvfb or xdotool")
+    x = session.x_server(640, 480)
+except Failed as why:
     session.close()
-    sys.exit(77)
+    skip("stalled_compositor", why)
 no_x = next(f":{n}" for n in range(900, 999) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
 runs = []
 for kind, display in [("silent", x), ("flood", x), ("garbage", x), ("silent", no_x)]:
@@ -48,10 +48,7 @@ for kind, display in [("silent", x), ("flood", x), ("garbage", x), ("silent", no
     runs.append((kind, display, server, log, app, time.monotonic() + 5))
 for kind, display, _, log, app, end in runs:
     said = "Kaleidra nimmt X11." if display == x else "kein X-Server antwortet"
-    window = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app.pid), "--name",
-              "^Kaleidra$"]
-    opened = lambda: display != x or subprocess.run(  # noqa: E731
-        window, env=session.env, capture_output=True).stdout
+    opened = lambda: display != x or window("Kaleidra", session.env, app.pid)  # noqa: E731
     report.check(f"{kind} compositor, X server {display}: \"{said}\""
                  + (", a window within 5 s" if display == x else ""),
                  wait_for(max(0, end - time.monotonic()), lambda: said in open(log).read()
