@@ -13,9 +13,5 @@ fi
 bash scripts/setup.sh build test session
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-status=0
-ctest --preset "$preset" -j "$(nproc)" || status=$?
-# A skipped test says why in its own output, which ctest keeps to itself.
-grep -h "SKIPPED:" "build/$preset/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u || true
-exit "$status"
+# ctest ends by saying why each skipped test skipped.
+ctest --preset "$preset" -j "$(nproc)"
