@@ -41,7 +41,6 @@ TForm1::TForm1() {
     setWindowTitle(QStringLiteral("Kaleidra"));
     setFont(DesignFont(Scaled(11, scale_), false, kPanelStretch));
     setGeometry(kDesignGeometry);
-    setAttribute(Qt::WA_AlwaysShowToolTips);
     BuildControls();
     TForm1::PanelChanged();
     toolkit_.Show(*this, *Image1, *StartButton);
@@ -56,11 +55,6 @@ TForm1::TForm1() {
 void TForm1::BuildControls() {
     Image1 = new DrawingArea(scene_.Image1, this);
     Image1->setFocusPolicy(Qt::ClickFocus);  // where the focus rests while the panel is hidden
-    Image1->setAccessibleName(QStringLiteral("Anzeige"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("Die Punktwolke in 3D als Anaglyphenbild; ein Mausklick blendet das "
-                       "Steuerungspanel aus oder ein; Strg+S speichert das Bild, Strg+C kopiert "
-                       "es"));
 
     // The panel scrolls on a screen too short for it (FitPanel).
     PanelScroll = new QScrollArea(this);
@@ -74,48 +68,42 @@ void TForm1::BuildControls() {
     RadioGroup1 = new RadioGroup(GroupBox1);
     RadioGroup1->setGeometry(DesignRect(8, 6, 105, 46, scale_));
     RadioGroup1->SetItems(Texts(kBackgroundItems));
-    RadioGroup1->setTitle(QStringLiteral(" Hintergrund "));
-    RadioGroup1->setToolTip(QStringLiteral("Auswahl der Hintergrundfarbe (schwarz oder weiss)"));
     RadioGroup2 = new RadioGroup(GroupBox1);
     RadioGroup2->setGeometry(DesignRect(8, 53, 105, 136, scale_));
     RadioGroup2->SetItems(Texts(kEffectItems));
-    RadioGroup2->setTitle(QStringLiteral(" Anaglyph | Effekt "));
-    RadioGroup2->setToolTip(
-        QStringLiteral("Auswahl der Anaglyphen-Farbkombination, Chroma oder Pulfrich"));
 
-    QGroupBox* box = AddBox(" Geschwindigkeit ", 190, 151);
-    auto* rotation = new QLabel(QStringLiteral("Rotation:"), box);
-    rotation->move(Scaled(8, scale_), Scaled(16, scale_));
-    rotation->adjustSize();
-    AddFields(box, PanelBox::kSpeed);
-    box = AddBox(" Projektion ", 342, 124);
-    QWidget* projection = RadioHolder(box);
-    RadioButton1 = new QRadioButton(QStringLiteral("parallel"), projection);
-    RadioButton1->setGeometry(DesignRect(8, 16, 73, 17, scale_));
-    RadioButton2 = new QRadioButton(QStringLiteral("direkt"), projection);
-    RadioButton2->setGeometry(DesignRect(8, 32, 73, 17, scale_));
-    RadioButton1->setToolTip(
-        QStringLiteral("parallel (Parallelverschiebung der Kamera) oder direkt (Kamera zeigt auf "
-                       "Objektmittelpunkt)"));
-    RadioButton2->setToolTip(RadioButton1->toolTip());
-    AddFields(box, PanelBox::kProjection);
-    box = AddBox(" Objekt ", 467, 89);
-    AddFields(box, PanelBox::kObject);
+    for (const PanelBoxRow& row : kPanelBoxes) {
+        auto* box = new QGroupBox(GroupBox1);
+        box->setObjectName(QString::fromUtf8(row.name));
+        box->setGeometry(DesignRect(8, row.top, 105, row.height, scale_));
+        if (row.box == PanelBox::GroupBox2) {
+            auto* rotation = new QLabel(box);
+            rotation->setObjectName(QStringLiteral("Label1"));
+            rotation->move(Scaled(8, scale_), Scaled(16, scale_));
+        }
+        if (row.box == PanelBox::GroupBox3) {
+            QWidget* projection = RadioHolder(box);
+            RadioButton1 = new QRadioButton(projection);
+            RadioButton1->setGeometry(DesignRect(8, 16, 73, 17, scale_));
+            RadioButton2 = new QRadioButton(projection);
+            RadioButton2->setGeometry(DesignRect(8, 32, 73, 17, scale_));
+        }
+        AddFields(box, row.box);
+    }
     for (const PanelCheck& row : kPanelChecks) {
-        auto* check = checks_[Index(row.field)] = new QCheckBox(QString::fromUtf8(row.text), box);
+        auto* check = checks_[Index(row.field)] = new QCheckBox(Box(PanelBox::GroupBox4));
         check->setGeometry(DesignRect(8, row.top, 89, 17, scale_));
-        check->setToolTip(QString::fromUtf8(row.hint));
     }
 
     GroupBox6 = new QGroupBox(this);
     GroupBox6->setGeometry(DesignRect(128, 0, 97, 145, scale_));
-    StartButton = AddButton(16, "Start", "Start und Stop der Rotation und des Morphingprozesses",
-                            "StartButton");
+    StartButton = AddButton(16, "StartButton");
+    StartButton->setText(QStringLiteral("Start"));
     StartButton->setFont(DesignFont(Scaled(13, scale_), true));
-    Button2 = AddButton(48, "Vollbild",
-                        "Ausblenden des Steuerungspanels (= Mausklick im Anzeigefenster)");
-    Button3 = AddButton(80, "Standard", "Standardwerte für alle Parameter herstellen");
-    Button1 = AddButton(112, "Info", "Anzeige Programminfo");
+    Button2 = AddButton(48);
+    Button3 = AddButton(80);
+    Button1 = AddButton(112);
+    Button1->setText(QStringLiteral("Info"));
 
     // The two boxes keep the button face while the window takes the background colour.
     for (QGroupBox* face : {GroupBox1, GroupBox6}) {
@@ -124,52 +112,38 @@ void TForm1::BuildControls() {
         face->setPalette(palette);
         face->setAutoFillBackground(true);
     }
-
-    // What a screen reader announces for a box: its caption.
-    for (QGroupBox* each : findChildren<QGroupBox*>()) {
+    for (QGroupBox* each : findChildren<QGroupBox*>())
         each->setStyle(&group_box_style_);
-        each->setAccessibleName(each->title().trimmed());
-    }
     for (QRadioButton* item : findChildren<QRadioButton*>())
         item->setStyle(&group_box_style_);  // a style does not pass to children
-    GroupBox1->setAccessibleName(QStringLiteral("Steuerungspanel"));
-    GroupBox6->setAccessibleName(QStringLiteral("Schaltflächen"));
 
     Timer1.setTimerType(Qt::PreciseTimer);
 }
 
-QGroupBox* TForm1::AddBox(const char* title, int top, int height) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), GroupBox1);
-    box->setGeometry(DesignRect(8, top, 105, height, scale_));
-    return box;
+QGroupBox* TForm1::Box(PanelBox which) const {
+    return GroupBox1->findChild<QGroupBox*>(QString::fromUtf8(kPanelBoxes[Index(which)].name),
+                                            Qt::FindDirectChildrenOnly);
 }
 
-// The box's fields, each with its label, which names it for a screen reader;
-// the axis labels are named as their fields are, so that the name is heard once.
 void TForm1::AddFields(QGroupBox* box, PanelBox which) {
     for (const PanelSpin& row : kPanelSpins) {
         if (row.box != which) continue;
-        auto* label = new QLabel(QString::fromUtf8(row.label), box);
+        auto* label = new QLabel(box);
+        label->setObjectName(QString::fromUtf8(row.label_name));
         label->move(Scaled(row.label_left, scale_), Scaled(row.label_top, scale_));
-        label->adjustSize();
         const SpinRange range = RangeOf(row.field);
         auto* spin = spins_[Index(row.field)] = new TSpinEdit(range.minimum, range.maximum, box);
         spin->setGeometry(DesignRect(56, row.top, 41, 22, scale_));
-        spin->setToolTip(QString::fromUtf8(row.hint));
-        spin->setAccessibleName(QString::fromUtf8(row.name));
         label->setBuddy(spin);
-        if (label->text() != spin->accessibleName()) label->setAccessibleName(row.name);
     }
 }
 
 // The name goes first: the screen reader's role for the start button is
 // chosen by it, as the text announces the button.
-QPushButton* TForm1::AddButton(int top, const char* text, const char* hint, const char* name) {
+QPushButton* TForm1::AddButton(int top, const char* name) {
     auto* button = new QPushButton(GroupBox6);
     button->setObjectName(QString::fromUtf8(name));
-    button->setText(QString::fromUtf8(text));
     button->setGeometry(DesignRect(8, top, 81, 25, scale_));
-    button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
@@ -223,18 +197,17 @@ void TForm1::ConnectHandlers() {
         });
     }
     Wire(StartButton, &QPushButton::clicked, [this](bool) { scene_.StartButtonClick(); });
-    Wire(Button2, &QPushButton::clicked, [this](bool) { SetPanelShown(false); });
-    Wire(Button3, &QPushButton::clicked, [this](bool) { scene_.Standardwerte(); });
+    Wire(Button2, &QPushButton::clicked, [this](bool) { Button2Click(); });
+    Wire(Button3, &QPushButton::clicked, [this](bool) { Button3Click(); });
     // "Info" opens a box: after the frames, so that the animation goes on
     // behind it, and posted, so that a press by assistive technology has its
     // answer before the box's own loop starts.
     connect(Button1, &QPushButton::clicked, &wiring_, [this] {
         QMetaObject::invokeMethod(
-            &wiring_, [this] { gate_.AfterFrames([this] { emit InfoRequested(); }); },
+            &wiring_, [this] { gate_.AfterFrames([this] { Button1Click(); }); },
             Qt::QueuedConnection);
     });
-    connect(Image1, &DrawingArea::MouseDown, &wiring_,
-            [this] { SetPanelShown(!GroupBox1->isVisible()); });
+    connect(Image1, &DrawingArea::MouseDown, &wiring_, [this] { Image1MouseDown(); });
     // A tick is run from the event queue rather than inside the timer's own
     // callback, so that a tick falling due while a frame processes pending
     // events is delivered (and skips its frame through Busy) instead of being
@@ -265,7 +238,7 @@ void TForm1::AddShortcuts() {
     };
     escape_ = add(Qt::Key_Escape, [this] { SetPanelShown(true); });
     escape_->setEnabled(false);  // only while the panel is hidden
-    add(Qt::Key_F11, [this] { SetPanelShown(!GroupBox1->isVisible()); });
+    add(Qt::Key_F11, [this] { Image1MouseDown(); });
     add(Qt::CTRL | Qt::Key_Q, [this] { close(); });
     // Both after the frames: the dialog's own loop must not keep a frame under way.
     const auto picture = [this] {
@@ -282,6 +255,7 @@ void TForm1::Init() {
     setWindowState(windowState() | Qt::WindowMaximized);
     FormResize();
     LayoutForHeight();
+    Sprache_Init();
     scene_.StartUp();
     QPalette palette = this->palette();
     palette.setColor(
@@ -328,6 +302,19 @@ void TForm1::Timer1Timer() {
     gate_.Tick([this] { scene_.Timer1Timer(); });
 }
 
+void TForm1::Image1MouseDown() {
+    SetPanelShown(!GroupBox1->isVisible());
+}
+void TForm1::Button1Click() {
+    emit InfoRequested();
+}
+void TForm1::Button2Click() {
+    SetPanelShown(false);
+}
+void TForm1::Button3Click() {
+    scene_.Standardwerte();
+}
+
 // The focus never stays on a control nobody sees: with the panel hidden it
 // rests on the picture, where Space and Enter press nothing, and it returns
 // to the control that had it when the panel comes back.
@@ -352,18 +339,20 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
-// The window sees every key first: Enter moves on to the next control, as Tab
-// does, which commits and clamps a spin field; the key then still reaches the
-// control it was meant for.
+// The window sees every key first (an application-wide filter):
+// FormKeyPress, and then the key still reaches the control it was meant for.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* target = qobject_cast<QWidget*>(watched);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && target && target == QApplication::focusWidget() && target->window() == this)
-            focusNextChild();
-    }
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && target && target == QApplication::focusWidget() &&
+        target->window() == this)
+        FormKeyPress(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+// Enter moves on to the next control, as Tab does, which commits and clamps
+// a spin field.
+void TForm1::FormKeyPress(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) focusNextChild();
 }
 
 void TForm1::ShowField(SpinField field) {

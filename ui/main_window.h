@@ -32,6 +32,8 @@
 #include "ui/text_scale.h"
 #include "ui/window_visibility.h"
 
+class QKeyEvent;
+
 namespace kaleidra {
 
 class TForm1 : public QWidget, private PanelObserver, private FrameRunner {
@@ -79,9 +81,15 @@ private:
     // The frame a handler of the panel runs, through the gate: the scene's.
     void Modell_Ausgabe() override { scene_.Modell_Ausgabe(); }
     void BuildControls();
-    QGroupBox* AddBox(const char* title, int top, int height);
+    QGroupBox* Box(PanelBox which) const;
     void AddFields(QGroupBox* box, PanelBox which);
-    QPushButton* AddButton(int top, const char* text, const char* hint, const char* name = "");
+    QPushButton* AddButton(int top, const char* name = "");
+    void Sprache_Init();
+    void FormKeyPress(const QKeyEvent& key);
+    void Image1MouseDown();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
     template <typename Control, typename Signal, typename Request>
     void Wire(Control* control, Signal signal, Request request);
     void ConnectHandlers();

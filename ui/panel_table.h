@@ -15,12 +15,28 @@ inline constexpr const char* kEffectItems[] = {"Rot/Cyan",     "Rot/Blau",  "Rot
                                                "Magenta/Grün", "Grün/Blau", "Gelb/Blau",
                                                "Chroma",       "Pulfrich",  "Grau"};
 
-// The boxes of the panel that hold fields.
-enum class PanelBox { kSpeed, kProjection, kObject };
+// The boxes of the panel that hold fields, by their names, with their
+// captions and their places in the panel, 8 from its left and 105 wide.
+enum class PanelBox { GroupBox2, GroupBox3, GroupBox4 };
+
+struct PanelBoxRow {
+    PanelBox box;
+    const char* name;
+    const char* title;
+    int top;
+    int height;
+};
+
+inline constexpr PanelBoxRow kPanelBoxes[] = {
+    {PanelBox::GroupBox2, "GroupBox2", " Geschwindigkeit ", 190, 151},
+    {PanelBox::GroupBox3, "GroupBox3", " Projektion ", 342, 124},
+    {PanelBox::GroupBox4, "GroupBox4", " Objekt ", 467, 89},
+};
 
 struct PanelSpin {
     SpinField field;
     PanelBox box;
+    const char* label_name;
     const char* label;
     int label_left;
     int label_top;
@@ -30,26 +46,26 @@ struct PanelSpin {
 };
 
 inline constexpr PanelSpin kPanelSpins[] = {
-    {SpinField::SpinEdit6, PanelBox::kSpeed, "X", 32, 32, 24,
+    {SpinField::SpinEdit6, PanelBox::GroupBox2, "Label6", "X", 32, 32, 24,
      "Rotationsgeschwindikeit und Drehrichtung X-Achse [-10..10]", "Rotation X"},
-    {SpinField::SpinEdit1, PanelBox::kSpeed, "Y", 32, 56, 48,
+    {SpinField::SpinEdit1, PanelBox::GroupBox2, "Label7", "Y", 32, 56, 48,
      "Rotationsgeschwindikeit und Drehrichtung Y-Achse [-10..10]", "Rotation Y"},
-    {SpinField::SpinEdit7, PanelBox::kSpeed, "Z", 32, 80, 72,
+    {SpinField::SpinEdit7, PanelBox::GroupBox2, "Label8", "Z", 32, 80, 72,
      "Rotationsgeschwindikeit und Drehrichtung z-Achse [-10..10]", "Rotation Z"},
-    {SpinField::SpinEdit2, PanelBox::kSpeed, "Wechsel", 8, 104, 96,
+    {SpinField::SpinEdit2, PanelBox::GroupBox2, "Label2", "Wechsel", 8, 104, 96,
      "Geschwindigkeit des Modellwechsels festlegen [0..50] (0 = kein Modellwechsel, nur "
      "Rotation)",
      "Wechsel"},
-    {SpinField::SpinEdit5, PanelBox::kSpeed, "Morph", 8, 128, 120,
+    {SpinField::SpinEdit5, PanelBox::GroupBox2, "Label4", "Morph", 8, 128, 120,
      "Geschwindigkeit des Morphingprozesses festlegen [0..10]", "Morph"},
-    {SpinField::SpinEdit8, PanelBox::kProjection, "Position", 8, 56, 49,
+    {SpinField::SpinEdit8, PanelBox::GroupBox3, "Label9", "Position", 8, 56, 49,
      "Positionsänderung der Kamera (negative Werte verringern Abstand zum Objekt) [-10..10]",
      "Position"},
-    {SpinField::SpinEdit3, PanelBox::kProjection, "Basis", 8, 80, 73,
+    {SpinField::SpinEdit3, PanelBox::GroupBox3, "Label5", "Basis", 8, 80, 73,
      "Breite der Stereobasis festlegen [-10..10]", "Basis"},
-    {SpinField::SpinEdit9, PanelBox::kProjection, "Ebene", 8, 104, 97,
+    {SpinField::SpinEdit9, PanelBox::GroupBox3, "Label10", "Ebene", 8, 104, 97,
      "Tiefe des Objektes bzgl. Bildebene festlegen [-20 ..20]", "Ebene"},
-    {SpinField::SpinEdit4, PanelBox::kObject, "Größe", 8, 18, 14,
+    {SpinField::SpinEdit4, PanelBox::GroupBox4, "Label3", "Größe", 8, 18, 14,
      "Größe der Einzelpunkte in Pixel festlegen [1..10]", "Größe"},
 };
 
