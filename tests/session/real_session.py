@@ -29,15 +29,16 @@ import pyatspi  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 
-def events_after(kind, action, until, seconds=10, all_of_them=False):
-    """What AT-SPI announces of `kind` after the action, until one of its
-    events satisfies `until` (or, for all of them, until the time is up)."""
-    seen = []
+def events_after(kind, action, until, then=0):
+    """What AT-SPI announces of `kind` after the action that satisfies
+    `until`: the first (within ANSWER seconds) and those `then` seconds after."""
+    seen, end, first = [], time.monotonic() + ANSWER, True
     listener = lambda e: seen.append(e)  # noqa: E731
     pyatspi.Registry.registerEventListener(listener, kind)
     action()
-    end = time.monotonic() + seconds
-    while (all_of_them or not any(map(until, seen))) and time.monotonic() < end:
+    while time.monotonic() < end:
+        if first and any(map(until, seen)):
+            end, first = time.monotonic() + then, False
         GLib.MainContext.default().iteration(False) or time.sleep(0.01)
     pyatspi.Registry.deregisterEventListener(listener, kind)
     return [e for e in seen if until(e)]
@@ -188,7 +189,7 @@ def typed_values_and_the_mouse():
 
     announced = events_after("object:property-change:accessible-value",
                              lambda: app.type_into("Größe", "7"),
-                             lambda e: e.source.name == "Größe", ANSWER)
+                             lambda e: e.source.name == "Größe")
     check("typing 7 into Größe is announced to a screen reader", bool(announced))
     check("a screen reader reads what Größe shows, its range and step (7, 1..10, 1)",
           app.wait(lambda: app.value("Größe") == (7, 1, 10, 1)))
@@ -303,7 +304,7 @@ def keys_menus_and_boxes():
     # A menu is announced by the item that takes the focus, not in the window's tree.
     focused = events_after("object:state-changed:focused",
                            lambda: (app.click("Größe", button=3), xdo("key", "Down")),
-                           lambda e: e.detail1 and e.source.getRoleName() == "menu item", ANSWER)
+                           lambda e: e.detail1 and e.source.getRoleName() == "menu item")
     items = [a.name.split("\t")[0] for a in focused[0].source.parent] if focused else []
     check(f"the field's context menu is German ({', '.join(items)})",
           "Einfügen" in items and "Paste" not in items)
@@ -480,13 +481,12 @@ def focus_and_what_a_screen_reader_hears():
     check("with the panel hidden the focus is on the picture",
           app.wait(lambda: app.state("Anzeige", pyatspi.STATE_FOCUSED))
           and not app.state("STOP", pyatspi.STATE_FOCUSED))
-    xdo("key", "space", "Return")
-    check("... where Space and Enter press nothing", not wait_for(1, lambda: not app.running()))
-    xdo("key", "F11")
+    xdo("key", "space", "Return", "F11")  # F11 handled, so are the two before it
     check("F11 brings the panel back with the focus on Morph, where it was",
           app.wait(lambda: app.state("Morph", pyatspi.STATE_FOCUSED)))
+    check("... and Space and Enter on the picture pressed nothing", app.running())
     heard = len(events_after("object:property-change:accessible-value", lambda: xdo("key", "Up"),
-                             lambda e: e.source.name == "Morph", 1.5, all_of_them=True))
+                             lambda e: e.source.name == "Morph", then=1.5))
     check(f"one arrow step is one value change for a screen reader (heard {heard})", heard == 1)
 
     # Controls a screen reader would name twice: a label or group that labels a
@@ -504,7 +504,7 @@ def focus_and_what_a_screen_reader_hears():
     check(f"each control's name is heard once ({twice})", not twice)
     changes = events_after("object:state-changed", lambda: app.click("STOP"),
                            lambda e: e.source.name in ("STOP", "START") and (
-                               e.type.endswith("checked") or e.type.endswith("pressed")), ANSWER)
+                               e.type.endswith("checked") or e.type.endswith("pressed")))
     check("a screen reader hears STOP turn into START", bool(changes))
     app.click("START")
     app.click("Info")
