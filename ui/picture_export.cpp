@@ -123,8 +123,8 @@ bool SavePictureTo(QWidget& owner, const QImage& picture, const QString& path) {
     auto* box = new QMessageBox(
         saved ? QMessageBox::Information : QMessageBox::Warning,
         saved ? QStringLiteral("Bild gespeichert") : QStringLiteral("Bild nicht gespeichert"),
-        saved ? QStringLiteral("Das Bild ist gespeichert als\n%1").arg(path)
-              : QStringLiteral("Das Bild ließ sich nicht als\n%1\nspeichern: %2").arg(path, reason),
+        saved ? QStringLiteral("Das Bild wurde als „%1“ gespeichert.").arg(path)
+              : QStringLiteral("Das Bild ließ sich nicht als „%1“ speichern: %2").arg(path, reason),
         QMessageBox::Ok, &owner);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);

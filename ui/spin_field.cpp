@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,7 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     // Every keystroke is kept as typed; nothing is corrected behind the user's back.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
+    setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
     // The arrows follow the value at once, however the text changed; the
     // toolkit would redraw them only when the mouse passes.
     connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
@@ -86,6 +88,23 @@ bool TSpinEdit::Accepts(const QKeyEvent& event) const {
     if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
     if (QLocale().decimalPoint() == QString(c)) return true;
     return c.unicode() < 0x20 || c.unicode() == 0x7F;  // control characters: Backspace, Ctrl+V ...
+}
+
+bool TSpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !lineEdit()->hasSelectedText()) {
+        event->ignore();  // the window's shortcut takes it
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QAbstractSpinBox::wheelEvent(event);
+    else
+        event->ignore();  // on to the scrolling panel
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

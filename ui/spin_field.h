@@ -10,7 +10,9 @@ namespace kaleidra {
 // given and says what the user did with it; the rules are the panel's. What
 // only a widget can do stays here: keys other than digits, "+", "-", the
 // decimal separator and control characters (Enter excluded) are refused with
-// a beep, and the caret and focus are its own.
+// a beep, and the caret and focus are its own. The wheel steps it only while
+// it has the focus; otherwise it scrolls the panel. Ctrl+C copies its text
+// only when some is selected; otherwise the window copies the picture.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What assistive technology reads and sets through the value interface:
@@ -53,6 +55,8 @@ signals:
     void KeyRefused();
 
 protected:
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -178,19 +179,27 @@ QString OptionName(const QString& argument) {
 // Why the command line was refused: an unknown option, an argument, a value
 // given to an option that takes none, or, last, an option that needs a value
 // without one (before any other argument it takes that as its value).
+// Each option is named as it was typed, dashes and all, without its value.
 QString WhatIsWrong(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("unbekannte Option \"%1\"").arg(parser.unknownOptionNames()[0]);
+    const auto typed = [](const QString& argument) { return argument.section(u'=', 0, 0); };
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames()[0];
+        const auto it = std::find_if(arguments.begin() + 1, arguments.end(), [&](const QString& a) {
+            return a.startsWith(u'-') && OptionName(a) == name;
+        });
+        return QStringLiteral("unbekannte Option „%1“")
+            .arg(it != arguments.end() ? typed(*it) : name);
+    }
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments()[0]);
+        return QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments()[0]);
     const QStringList switches =
         QStringLiteral("h help v version %1").arg(QLatin1String(kToolkitSwitches)).split(u' ');
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(u'-') && argument.contains(u'=') &&
             switches.contains(OptionName(argument)))
-            return QStringLiteral("Option \"%1\" nimmt keinen Wert").arg(OptionName(argument));
+            return QStringLiteral("Option „%1“ nimmt keinen Wert").arg(typed(argument));
     }
-    return QStringLiteral("Option \"%1\" ohne Wert").arg(OptionName(arguments.last()));
+    return QStringLiteral("Option „%1“ ohne Wert").arg(typed(arguments.last()));
 }
 
 }  // namespace
@@ -210,7 +219,7 @@ int AnswerCommandLine(int argc, char* argv[]) {
     for (const QString& name : QString::fromLatin1(kToolkitSwitches).split(u' '))
         parser.addOption(QCommandLineOption(name));
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "kaleidra: %s. \"kaleidra --help\" zeigt, was geht.\n",
+        std::fprintf(stderr, "kaleidra: %s. „kaleidra --help“ zeigt alle Optionen.\n",
                      qPrintable(WhatIsWrong(parser, arguments)));
         return 2;
     }

@@ -10,11 +10,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -47,6 +49,16 @@ Control* Named(const QWidget& form, const char* name) {
 void Type(TSpinEdit* field, const QString& text) {
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+// The wheel turned by `notches` over a widget, as the mouse delivers it: what
+// the widget leaves goes on to its parents.
+void Wheel(QWidget* widget, int notches) {
+    const QPointF at = widget->rect().center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(widget, &wheel);
 }
 
 // A fresh window with the animation stopped, so that only the test runs frames.
@@ -282,6 +294,31 @@ TEST_F(MainWindowTest, AWindowShrunkToNothingKeepsThePanelWholeAndTheAreaFilled)
     EXPECT_EQ(form.StartButton->text(), QStringLiteral("START")) << "no fault, no recovery";
 }
 
+// At a large font in a short window the panel scrolls: the wheel over a
+// field scrolls it, and steps the field only while the field has the focus.
+TEST(MainWindowLargeFont, TheWheelScrollsThePanelAndStepsOnlyAFocusedField) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(18);
+    QApplication::setFont(large);
+    TForm1 form;
+    QApplication::setFont(desktop);
+    form.scene().StartButtonClick();
+    form.showNormal();
+    form.resize(800, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_LT(form.PanelScroll->height(), form.GroupBox1->height());
+    auto* change = Named<TSpinEdit>(form, "Wechsel");
+    form.Button2->setFocus();
+    Wheel(change, -1);
+    EXPECT_GT(form.PanelScroll->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(change->text(), QStringLiteral("6"));
+    EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+    change->setFocus();
+    Wheel(change, -1);
+    EXPECT_EQ(change->text(), QStringLiteral("5"));
+}
+
 TEST_F(MainWindowTest, AnEffectChangeWhileStoppedDrawsOneFrameWithoutTurning) {
     const int frames = FramesSoFar();
     const int angle = form.scene().AngleY;
@@ -497,8 +534,9 @@ TEST_F(MainWindowTest, AssistiveRequestsRunInTheOrderSentAndNoneIsLost) {
 
 // Ctrl+C copies the raster's own pixels (run once more at 150 %) with the
 // program and the effect, and they are saved so; a file that cannot be
-// written says so and leaves nothing behind; a field being edited keeps
-// Ctrl+C for its text.
+// written says so and leaves nothing behind. Text selected in a field is
+// copied as text; a field edited with nothing selected leaves Ctrl+C to the
+// picture.
 TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
     form.show();
     form.activateWindow();
@@ -525,12 +563,17 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
     const QString unwritable = dir.filePath(QStringLiteral("fehlt/bild.png"));
     EXPECT_FALSE(SavePictureTo(form, picture, unwritable));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("bild.png")});
-    bool told = false;
+    QStringList told;
     for (QMessageBox* box : form.findChildren<QMessageBox*>()) {
-        told = told || (box->isVisible() && box->text().contains(unwritable));
+        if (box->isVisible()) told << box->text();
         box->accept();
     }
-    EXPECT_TRUE(told) << "a box names the file that could not be written";
+    told.sort();
+    EXPECT_EQ(told.join(u'\n').toStdString(),
+              QStringLiteral("Das Bild ließ sich nicht als „%1“ speichern: Den Ordner gibt es "
+                             "nicht.\nDas Bild wurde als „%2“ gespeichert.")
+                  .arg(unwritable, path)
+                  .toStdString());
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -538,6 +581,10 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
     Field("Größe")->selectAll();
     QTest::keyClick(Field("Größe"), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4"));
+    Type(Field("Größe"), QStringLiteral("4"));  // edited, nothing selected: the picture
+    QTest::keyClick(Field("Größe"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              PictureOf(form.scene().Image1, {}));
 }
 
 // The recovery's box, as the user meets it: closed with its one button.
