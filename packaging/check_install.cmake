@@ -15,6 +15,7 @@ foreach(path
     ${desktop}
     ${STAGE}/share/icons/hicolor/scalable/apps/kaleidra.svg
     ${STAGE}/share/man/man1/kaleidra.1.gz
+    ${STAGE}/share/man/de/man1/kaleidra.1.gz
     ${STAGE}/share/doc/kaleidra/copyright
     ${STAGE}/share/doc/kaleidra/changelog.gz
     ${metainfo})
