@@ -629,7 +629,9 @@ def random_clicks_and_keys():
     check("the program survives random clicks and keys", app.proc.poll() is None)
     need(app.wait(lambda: close_boxes() == 0), "every box closed after the random input")
     app.click("Standard")
-    check("after Standard the picture shows red and cyan crosses",
+    if app.find("START"):  # a still picture may lie flat, its red on its cyan: run it
+        app.click("START")
+    check("after Standard the running picture shows red and cyan crosses",
           app.wait(lambda: anaglyph(Shot(), *app.extents("Anzeige"))))
 
 
