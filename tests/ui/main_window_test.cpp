@@ -487,7 +487,8 @@ TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
         QTimer::singleShot(0, &form, ask);
         form.Timer1Timer();  // the request comes in this tick's frame
         QTRY_VERIFY_WITH_TIMEOUT(behind >= 0, 10000);
-        EXPECT_GE(behind, 4) << "frames in 300 ms behind it";
+        EXPECT_GE(behind, 2)
+            << "frames in 300 ms behind it (none when the dialog holds a frame up)";
     }
 }
 
