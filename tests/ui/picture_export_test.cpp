@@ -94,7 +94,9 @@ TEST(PictureExport, AFullDiskKeepsTheOldPictureAndSaysSo) {
     ASSERT_TRUE(dir.isValid());
     const SmallDisk disk(dir.path());
     if (disk.failure)
-        GTEST_SKIP() << "no small tmpfs to fill (mounting needs CAP_SYS_ADMIN): " << disk.failure;
+        GTEST_SKIP() << "no small tmpfs to fill: mounting one in a mount namespace of its own "
+                        "(which needs root, and \"/\" a mount point) failed: "
+                     << disk.failure;
     ASSERT_EQ(SavePicture(Noise(48, 1), dir.filePath(QStringLiteral("keep.png"))), QString());
     for (const int room : {0, 4096}) {
         SCOPED_TRACE(room);
