@@ -13,23 +13,21 @@ void RequestGate::Modell_Ausgabe() {
 }
 
 void RequestGate::Hand(std::function<void()> request) {
-    Held held{std::move(request), false};
-    if (held_.empty() && MayRun(held)) {
-        held.run();
-        return;
-    }
-    held_.push_back(std::move(held));
-    RunHeld();  // nothing under way: a request that came while others were held
+    Take({std::move(request), false});
 }
 
 void RequestGate::AfterFrames(std::function<void()> request) {
-    Held held{std::move(request), true};
-    if (held_.empty() && MayRun(held)) {
-        held.run();
+    Take({std::move(request), true});
+}
+
+// At once where it may run and nothing waits before it; else behind the rest.
+void RequestGate::Take(Held request) {
+    if (held_.empty() && MayRun(request)) {
+        request.run();
         return;
     }
-    held_.push_back(std::move(held));
-    RunHeld();
+    held_.push_back(std::move(request));
+    RunHeld();  // nothing under way: a request that came while others were held
 }
 
 void RequestGate::HoldUntilFramesEnd() {

@@ -60,6 +60,7 @@ private:
         std::function<void()> run;
         bool after_frames;
     };
+    void Take(Held request);
     bool MayRun(const Held& request) const;
     void RunHeld();
 
