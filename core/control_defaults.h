@@ -81,6 +81,18 @@ constexpr bool DefaultChecked(CheckField box) {
 constexpr int kDefaultBackground = 0;  // "schwarz"
 constexpr int kDefaultEffect = kEffectRotCyan;
 
+// How the two views are shown: overlaid for glasses, side by side for free
+// viewing (the left eye's view on the right for crossed eyes, on the left for
+// parallel eyes and stereoscopes), or one after the other ("Wackelbild").
+enum View : int {
+    kViewMitBrille,
+    kViewKreuzblick,
+    kViewParallelblick,
+    kViewWackelbild,
+    kViewCount
+};
+constexpr int kDefaultView = kViewMitBrille;
+
 // The background's colour for an item of the background group: white for
 // "weiss", black for anything else (0xBBGGRR).
 constexpr unsigned BackgroundColour(int item) {

@@ -40,6 +40,7 @@ void ControlPanel::Standardwerte() {
         SetValue(field, RangeOf(field).standard);
     for (CheckField box : kChecks)
         SetChecked(box, DefaultChecked(box));
+    SelectView(kDefaultView);  // last: the designed order before it stays as it was
 }
 
 void ControlPanel::Type(SpinField field, std::string_view text) {
@@ -82,6 +83,13 @@ void ControlPanel::SelectEffect(int index) {
     effect_ = index;
     Changed();
     if (index >= 0) RadioGroup2Click();
+}
+
+void ControlPanel::SelectView(int index) {
+    if (index < 0 || index >= kViewCount || index == view_) return;
+    view_ = index;
+    Changed();
+    RunFrame();
 }
 
 void ControlPanel::ChooseDirekt(bool direkt) {

@@ -2,8 +2,8 @@
 
 // The control panel without a toolkit: each spin field's text and enabled
 // state, the check boxes, the radio choices, and the rules that change them.
-// The handlers of the background, the effect, "Basis" and "Größe" run a
-// frame; choosing "Pulfrich" zeroes "Ebene" and disables "Basis" and "Ebene".
+// The handlers of the background, the effect, the view, "Basis" and "Größe"
+// run a frame; choosing "Pulfrich" zeroes "Ebene" and disables "Basis" and "Ebene".
 // The scene reads the settings from it; the window shows it and hands it what
 // the user does.
 
@@ -53,6 +53,8 @@ public:
     int RadioGroup2() const { return effect_; }
     bool RadioButton1() const { return !direkt_; }  // "parallel"
     bool RadioButton2() const { return direkt_; }   // "direkt"
+    // The chosen view (kViewMitBrille .. kViewWackelbild).
+    int Ansicht() const { return view_; }
     // Every control back to its default, in the fixed order, raising the
     // handler of each control that changes (and with them their frames).
     void Standardwerte();
@@ -77,6 +79,9 @@ public:
     void SelectEffect(int index);
     // "direkt" or else "parallel"; no handler.
     void ChooseDirekt(bool direkt);
+    // A view chosen from the menu or by code; an index that names no view is
+    // ignored. A different view draws a frame at once, as the effect does.
+    void SelectView(int index);
 
 private:
     static constexpr std::size_t Index(SpinField field) { return static_cast<std::size_t>(field); }
@@ -96,6 +101,7 @@ private:
     int background_ = kDefaultBackground;
     int effect_ = kDefaultEffect;
     bool direkt_ = false;
+    int view_ = kDefaultView;
 
     FrameRunner* frames_ = nullptr;
     PanelObserver* observer_ = nullptr;

@@ -45,10 +45,31 @@ void Scene::StartButtonClick() {
     }
 }
 
+bool Scene::CountWiggleTick() {
+    if (++WiggleTicks < kWiggleTicks) return false;
+    WiggleTicks = 0;
+    WiggleSecond = !WiggleSecond;
+    return true;
+}
+
+void Scene::WiggleTick() {
+    if (!CountWiggleTick() || panel_.Ansicht() != kViewWackelbild || Busy) return;
+    try {
+        Busy = true;
+        Draw();
+        toolkit_.ProcessMessages();
+        Busy = false;
+    } catch (const std::exception&) {
+        Recover();
+    }
+}
+
 void Scene::Timer1Timer() {
+    CountWiggleTick();
     SwitchCounter = WrappingAdd(SwitchCounter, panel_.Value(SpinField::SpinEdit2));
-    if (SwitchCounter >= kSwitchThreshold) {
+    if (SwitchCounter >= kSwitchThreshold || NextShapeAsked) {
         SwitchCounter = 0;  // the excess over 1000 is dropped, not carried
+        NextShapeAsked = false;
         NewShape = true;
         if (panel_.Checked(CheckField::CheckBox1)) {
             ShapeNo = random_.Random(kShapeCount) + 1;
@@ -113,6 +134,7 @@ void Scene::StartAfresh() {
     SwitchCounter = 0;
     ShapeNo = 1;
     NewShape = false;
+    NextShapeAsked = false;
     BuildShape(1, ShapeSet, random_);
     MorphSet.MoveAllToOrigin();
 }

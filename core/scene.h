@@ -18,6 +18,8 @@ namespace kaleidra {
 inline constexpr int kTickMilliseconds = 20;
 inline constexpr int kSwitchThreshold = 1000;
 inline constexpr int kShapeCount = 24;
+// Ticks each view of "Wackelbild" is shown for: 120 ms at 20 ms a tick.
+inline constexpr int kWiggleTicks = 6;
 
 class Scene final : public FrameRunner {
 public:
@@ -35,6 +37,14 @@ public:
     // Toggles the animation; the state comes from the timer alone.
     void StartButtonClick();
     void Timer1Timer();
+    // Page Down, N or the right arrow on the picture: the next shape becomes
+    // due on the next tick, by the same rule as the counter reaching its
+    // threshold. While the animation is stopped it waits for the next tick.
+    void AskNextShape() { NextShapeAsked = true; }
+    // A tick while the animation is stopped, for "Wackelbild": counts like a
+    // tick and, when the shown view flips, redraws the views as they stand
+    // (no shape, morph, turn or view transform: stopping freezes the cloud).
+    void WiggleTick();
     // One frame. No error ever leaves it.
     void Modell_Ausgabe() override;
     // Every control back to its default (with the handlers that fire), then
@@ -55,6 +65,11 @@ public:
     int ShapeNo = 0;
     bool NewShape = false;
     bool Busy = false;
+    bool NextShapeAsked = false;
+    // "Wackelbild" shows view 1 (the left eye's) while WiggleSecond is false
+    // and view 2 while it is true; every 6th tick flips it.
+    int WiggleTicks = 0;
+    bool WiggleSecond = false;
 
     // Camera values, written only by the camera set-up, Berechne_Basis.
     double CameraDistance = 0.0;
@@ -70,6 +85,8 @@ private:
     void StartAfresh();
     void ViewTransform();  // with the camera set-up: core/view_transform.cpp
     void Draw();
+    // Counts a tick for "Wackelbild"; true when the shown view flips.
+    bool CountWiggleTick();
 
     ControlPanel& panel_;
     Toolkit& toolkit_;

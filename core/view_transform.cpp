@@ -113,7 +113,8 @@ void Scene::ViewTransform() {
 void Scene::Draw() {
     DrawViews(Image1, {View1Set, View2Set, CameraDistance, EyeOffset, panel_.RadioGroup1(),
                        panel_.RadioGroup2(), panel_.Value(SpinField::SpinEdit9),
-                       panel_.Value(SpinField::SpinEdit4), panel_.Checked(CheckField::CheckBox3)});
+                       panel_.Value(SpinField::SpinEdit4), panel_.Checked(CheckField::CheckBox3),
+                       panel_.Ansicht(), WiggleSecond});
 }
 
 bool DrawStill(const PointSet& cloud, int AngleX, int AngleY, int AngleZ,
@@ -129,7 +130,7 @@ bool DrawStill(const PointSet& cloud, int AngleX, int AngleY, int AngleZ,
         TransformViews(cloud, AngleX, AngleY, AngleZ, true, EyeOffset, ToeInAngle, View1Set,
                        View2Set);
         DrawViews(Image1, {View1Set, View2Set, CameraDistance, EyeOffset, settings.background,
-                           settings.effect, 0, settings.size, false});
+                           settings.effect, 0, settings.size, false, kViewMitBrille, false});
     } catch (const std::exception&) {
         return false;
     }

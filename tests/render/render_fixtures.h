@@ -56,8 +56,8 @@ inline Colour Rgb(unsigned r, unsigned g, unsigned b) {
 // plane shift, size 1 without depth sizing.
 struct FrameSettings {
     FrameInput Of(const PointSet& View1Set, const PointSet& View2Set) const {
-        return {View1Set,    View2Set,  CameraDistance, EyeOffset, RadioGroup1,
-                RadioGroup2, SpinEdit9, SpinEdit4,      CheckBox3};
+        return {View1Set,  View2Set,  CameraDistance, EyeOffset, RadioGroup1, RadioGroup2,
+                SpinEdit9, SpinEdit4, CheckBox3,      Ansicht,   WiggleSecond};
     }
 
     double CameraDistance = 130.0;
@@ -67,6 +67,8 @@ struct FrameSettings {
     int SpinEdit9 = 0;
     int SpinEdit4 = 1;
     bool CheckBox3 = false;
+    int Ansicht = kViewMitBrille;
+    bool WiggleSecond = false;
 };
 
 struct TestFrame : FrameSettings {
