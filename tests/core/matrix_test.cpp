@@ -38,21 +38,20 @@ Matrix4x4 Counting() {
 }
 
 TEST(MatrixBuilders, NeutralArgumentsGiveTheIdentityExactly) {
-    // Builders write all sixteen elements: start from garbage each time.
+    // Builders write all sixteen elements: start from garbage each time. The
+    // element that is -sin 0 holds a negative zero, its mirror a positive one.
+    const struct {
+        void (*build)(Matrix4x4&, double);
+        int row, column;
+    } turns[] = {{MATRIX_INIT_ROTX, 2, 3}, {MATRIX_INIT_ROTY, 1, 3}, {MATRIX_INIT_ROTZ, 1, 2}};
+    for (const auto& turn : turns) {
+        Matrix4x4 M = Counting();
+        turn.build(M, 0.0);
+        ExpectIdentity(M);
+        EXPECT_TRUE(std::signbit(M(turn.row, turn.column)));
+        EXPECT_FALSE(std::signbit(M(turn.column, turn.row)));
+    }
     Matrix4x4 M = Counting();
-    MATRIX_INIT_ROTX(M, 0.0);
-    ExpectIdentity(M);
-    EXPECT_TRUE(std::signbit(M(2, 3)));  // -sin 0 is a negative zero
-    M = Counting();
-    MATRIX_INIT_ROTY(M, 0.0);
-    ExpectIdentity(M);
-    EXPECT_TRUE(std::signbit(M(1, 3)));
-    EXPECT_FALSE(std::signbit(M(3, 1)));
-    M = Counting();
-    MATRIX_INIT_ROTZ(M, 0.0);
-    ExpectIdentity(M);
-    EXPECT_TRUE(std::signbit(M(1, 2)));
-    M = Counting();
     MATRIX_INIT_SKALE(M, 1, 1, 1);
     ExpectIdentity(M);
     M = Counting();
@@ -101,7 +100,7 @@ TEST(MatrixBuilders, FullTurnsApartAgreeUpToRounding) {
     }
 }
 
-TEST(MatrixBuilders, TranslationMovesPointsButNotDirections) {
+TEST(MatrixBuilders, TranslationMovesPointsButNotDirectionsScaleTakesAxisOrder) {
     Matrix4x4 T;
     MATRIX_INIT_TRANS(T, 5, -6, 7.5);
     // Stored row by row: the shifts are elements 4, 8 and 12.
@@ -110,12 +109,8 @@ TEST(MatrixBuilders, TranslationMovesPointsButNotDirections) {
     EXPECT_EQ(T.e[11], 7.5);
     ExpectVector(Apply(T, {1, 2, 3, 1}), 6, -4, 10.5, 1, 0);
     ExpectVector(Apply(T, {1, 2, 3, 0}), 1, 2, 3, 0, 0);
-}
-
-TEST(MatrixBuilders, ScaleTakesItsFactorsInAxisOrder) {
-    Matrix4x4 S;
-    MATRIX_INIT_SKALE(S, 2, 3, 4);
-    ExpectVector(Apply(S, {1, 1, 1, 1}), 2, 3, 4, 1, 0);
+    MATRIX_INIT_SKALE(T, 2, 3, 4);
+    ExpectVector(Apply(T, {1, 1, 1, 1}), 2, 3, 4, 1, 0);
 }
 
 TEST(MatrixProduct, RowsTimesColumnsInOrder) {

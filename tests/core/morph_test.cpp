@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "shapes/shape_test_support.h"
+
 namespace kaleidra {
 namespace {
 
-PointSet AllAt(Point3D p) {
-    PointSet set;
-    for (int i = 1; i <= kPointCount; ++i)
-        set[i] = p;
-    return set;
-}
+using shapetest::AllAt;
 
 TEST(Morph, ReachesTargetInTheFrameItIsNoMoreThanOneStepAway) {
     const PointSet target = AllAt({57.3, -2.5, 0.0});

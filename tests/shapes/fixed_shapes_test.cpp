@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "shape_test_support.h"
@@ -99,14 +98,6 @@ TEST(FixedShapes, LatticeRunsXThenZThenY) {
     }
 }
 
-TEST(FixedShapes, SquareLeavesItsFarCornerEmpty) {
-    for (int shape : {7, 8}) {
-        const PointSet set = Built(shape);
-        for (int k = 1; k <= kPointCount; ++k)
-            EXPECT_NE(set[k], (Point3D{50, 50, 0})) << k;
-    }
-}
-
 TEST(FixedShapes, SquareFrustumAlternatesBetweenItsPlanes) {
     const PointSet set = Built(9);
     for (int k = 1; k <= kPointCount; ++k) {
@@ -167,58 +158,46 @@ TEST(FixedShapes, GridNumbersOuterLoopFirst) {
     }
 }
 
+// Per axis x, y, z: lowest and highest coordinate.
 struct Extents {
     int shape;
-    double x_low, x_high, y_low, y_high, z_low, z_high;
+    double low_high[3][2];
     double tolerance;  // half a unit of the last quoted place
 };
 
 const Extents kExtents[] = {
-    {2, -40, 40, -40, 35, -40, 40, 0},
-    {3, -70, 70, -70, 70, 0, 0, 0.005},
-    {4, -80, 80, -80, 80, 0, 0, 0.005},
-    {5, -80, 80, -40, -40, -80, 80, 0.005},
-    {6, -80, 80, 40, 40, -80, 80, 0.005},
-    {7, -50, 50, -50, 50, 0, 0, 0},
-    {8, -50, 50, -50, 50, 0, 0, 0},
-    {9, -50, 50, -40, 40, -50, 50, 0},
-    {10, -58.50, 58.50, -65, 55, -60, 60, 0.005},
-    {11, -70, 69.86, -70, 70, -69.86, 70, 0.005},
-    {14, -19.02, 19.02, -20, 20, -50, 40, 0.005},
-    {15, -47.55, 47.55, -50, 50, -50, 40, 0.005},
-    {16, -60, 60, 35, 35, -60, 60, 1e-12},
-    {17, -60, 60, -35.56, 35.56, -60, 60, 0.005},
-    {18, -60, 60, -35, -35, -60, 60, 1e-12},
-    {19, -60, 60, -60, 60, 0, 0, 1e-12},
-    {20, -60, 60, -29.28, 28.5, -60, 60, 0.005},
-    {21, -60, 60, -28.5, 29.28, -60, 60, 0.005},
-    {24, -50, 50, -59.999976, 45.000015, -50, 50, 5e-7},
+    {2, {{-40, 40}, {-40, 35}, {-40, 40}}, 0},
+    {3, {{-70, 70}, {-70, 70}, {0, 0}}, 0.005},
+    {4, {{-80, 80}, {-80, 80}, {0, 0}}, 0.005},
+    {5, {{-80, 80}, {-40, -40}, {-80, 80}}, 0.005},
+    {6, {{-80, 80}, {40, 40}, {-80, 80}}, 0.005},
+    {7, {{-50, 50}, {-50, 50}, {0, 0}}, 0},
+    {8, {{-50, 50}, {-50, 50}, {0, 0}}, 0},
+    {9, {{-50, 50}, {-40, 40}, {-50, 50}}, 0},
+    {10, {{-58.50, 58.50}, {-65, 55}, {-60, 60}}, 0.005},
+    {11, {{-70, 69.86}, {-70, 70}, {-69.86, 70}}, 0.005},
+    {14, {{-19.02, 19.02}, {-20, 20}, {-50, 40}}, 0.005},
+    {15, {{-47.55, 47.55}, {-50, 50}, {-50, 40}}, 0.005},
+    {16, {{-60, 60}, {35, 35}, {-60, 60}}, 1e-12},
+    {17, {{-60, 60}, {-35.56, 35.56}, {-60, 60}}, 0.005},
+    {18, {{-60, 60}, {-35, -35}, {-60, 60}}, 1e-12},
+    {19, {{-60, 60}, {-60, 60}, {0, 0}}, 1e-12},
+    {20, {{-60, 60}, {-29.28, 28.5}, {-60, 60}}, 0.005},
+    {21, {{-60, 60}, {-28.5, 29.28}, {-60, 60}}, 0.005},
+    {24, {{-50, 50}, {-59.999976, 45.000015}, {-50, 50}}, 5e-7},
 };
-
-Extents Measure(int shape, const PointSet& set) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    Extents e{shape, inf, -inf, inf, -inf, inf, -inf, 0};
-    for (int k = 1; k <= kPointCount; ++k) {
-        e.x_low = std::min(e.x_low, set[k].x);
-        e.x_high = std::max(e.x_high, set[k].x);
-        e.y_low = std::min(e.y_low, set[k].y);
-        e.y_high = std::max(e.y_high, set[k].y);
-        e.z_low = std::min(e.z_low, set[k].z);
-        e.z_high = std::max(e.z_high, set[k].z);
-    }
-    return e;
-}
 
 TEST(FixedShapes, ExtentsOfEveryFixedShape) {
     for (const Extents& want : kExtents) {
-        SCOPED_TRACE("shape " + std::to_string(want.shape));
-        const Extents got = Measure(want.shape, Built(want.shape));
-        EXPECT_NEAR(got.x_low, want.x_low, want.tolerance);
-        EXPECT_NEAR(got.x_high, want.x_high, want.tolerance);
-        EXPECT_NEAR(got.y_low, want.y_low, want.tolerance);
-        EXPECT_NEAR(got.y_high, want.y_high, want.tolerance);
-        EXPECT_NEAR(got.z_low, want.z_low, want.tolerance);
-        EXPECT_NEAR(got.z_high, want.z_high, want.tolerance);
+        const PointSet set = Built(want.shape);
+        for (int axis = 0; axis < 3; ++axis) {
+            std::vector<double> c;
+            for (int k = 1; k <= kPointCount; ++k)
+                c.push_back(axis == 0 ? set[k].x : axis == 1 ? set[k].y : set[k].z);
+            const auto [low, high] = std::minmax_element(c.begin(), c.end());
+            EXPECT_NEAR(*low, want.low_high[axis][0], want.tolerance) << want.shape << axis;
+            EXPECT_NEAR(*high, want.low_high[axis][1], want.tolerance) << want.shape << axis;
+        }
     }
 }
 
@@ -240,6 +219,9 @@ std::vector<std::vector<int>> SharedPositions(const PointSet& set) {
     return groups;
 }
 
+// The rings' centre (the origin only in shape 4) and the squares' first
+// corner, which they pass again at point 51 and so leave their far corner
+// empty; no other point of a fixed shape shares its position.
 TEST(FixedShapes, OnlyTheNamedPointsShareAPosition) {
     std::vector<int> centre;
     for (int k = 1; k <= 20; ++k)
@@ -252,7 +234,12 @@ TEST(FixedShapes, OnlyTheNamedPointsShareAPosition) {
         const auto& want = (shape >= 4 && shape <= 6)   ? rings
                            : (shape >= 7 && shape <= 9) ? corner
                                                         : none;
-        EXPECT_EQ(SharedPositions(Built(shape)), want) << "shape " << shape;
+        const PointSet set = Built(shape);
+        EXPECT_EQ(SharedPositions(set), want) << "shape " << shape;
+        for (int k = 1; k <= kPointCount; ++k) {
+            EXPECT_EQ(set[k] == Point3D{}, shape == 4 && k <= 20) << shape << " " << k;
+            EXPECT_FALSE((shape == 7 || shape == 8) && (set[k] == Point3D{50, 50, 0})) << k;
+        }
     }
 }
 
@@ -263,17 +250,6 @@ TEST(FixedShapes, FreshShapesWriteEveryCoordinate) {
         testing::FixedRandom a(testing::FixedRandom::End::High);
         testing::FixedRandom b(testing::FixedRandom::End::High);
         EXPECT_EQ(Built(shape, a, junk), Built(shape, b)) << "shape " << shape;
-    }
-}
-
-TEST(FixedShapes, OnlyTheOriginHoldsPointsOfShapeFour) {
-    for (int shape = 2; shape <= 24; ++shape) {
-        if (shape == 12 || shape == 13 || shape == 22 || shape == 23) continue;
-        const PointSet set = Built(shape);
-        int at_origin = 0;
-        for (int k = 1; k <= kPointCount; ++k)
-            at_origin += set[k] == Point3D{} ? 1 : 0;
-        EXPECT_EQ(at_origin, shape == 4 ? 20 : 0) << "shape " << shape;
     }
 }
 

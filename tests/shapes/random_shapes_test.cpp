@@ -29,6 +29,12 @@ const EndCase kEnds[] = {
     {FixedRandom::End::High, 54, 44, kSphereCorner, 1.48, 3.3},
 };
 
+void ExpectScaled(const Point3D& got, const Point3D& p, double times, double by) {
+    EXPECT_DOUBLE_EQ(got.x, p.x * times / by);
+    EXPECT_DOUBLE_EQ(got.y, p.y * times / by);
+    EXPECT_DOUBLE_EQ(got.z, p.z * times / by);
+}
+
 TEST(RandomShapes, SourceAtEitherEndOfItsRange) {
     for (const EndCase& c : kEnds) {
         SCOPED_TRACE(c.end == FixedRandom::End::Low ? "always 0" : "always n - 1");
@@ -47,23 +53,15 @@ TEST(RandomShapes, SourceAtEitherEndOfItsRange) {
         const PointSet grown = Built(13, random, lattice);
         const PointSet shrunk = Built(23, random, lattice);
         for (int k = 1; k <= kPointCount; ++k) {
-            EXPECT_DOUBLE_EQ(grown[k].x, lattice[k].x * c.grow) << k;
-            EXPECT_DOUBLE_EQ(grown[k].y, lattice[k].y * c.grow) << k;
-            EXPECT_DOUBLE_EQ(grown[k].z, lattice[k].z * c.grow) << k;
-            EXPECT_DOUBLE_EQ(shrunk[k].x, lattice[k].x / c.shrink) << k;
-            EXPECT_DOUBLE_EQ(shrunk[k].y, lattice[k].y / c.shrink) << k;
-            EXPECT_DOUBLE_EQ(shrunk[k].z, lattice[k].z / c.shrink) << k;
+            ExpectScaled(grown[k], lattice[k], c.grow, 1.0);
+            ExpectScaled(shrunk[k], lattice[k], 1.0, c.shrink);
+        }
+        // The low end's factors are exact.
+        if (c.end == FixedRandom::End::Low) {
+            EXPECT_EQ(grown[100], (Point3D{40 * 1.3, 35 * 1.3, 40 * 1.3}));
+            EXPECT_EQ(shrunk[100], (Point3D{40 / 1.5, 35 / 1.5, 40 / 1.5}));
         }
     }
-}
-
-TEST(RandomShapes, LowEndFactorsAreExact) {
-    FixedRandom random(FixedRandom::End::Low);
-    const PointSet lattice = Built(2);
-    const PointSet grown = Built(13, random, lattice);
-    const PointSet shrunk = Built(23, random, lattice);
-    EXPECT_EQ(grown[100], (Point3D{40 * 1.3, 35 * 1.3, 40 * 1.3}));
-    EXPECT_EQ(shrunk[100], (Point3D{40 / 1.5, 35 / 1.5, 40 / 1.5}));
 }
 
 struct DrawCase {
@@ -198,7 +196,7 @@ TEST(RandomShapes, ScalingsKeepTheNumbering) {
     }
 }
 
-TEST(RandomShapes, RepeatedGrowsOverflowIntoAFault) {
+TEST(RandomShapes, RepeatedGrowsOverflowIntoAFaultShrinksNever) {
     // 1e308 survives two grows by 1.3 (1.69e308 is still finite); the third
     // passes the largest double and must fault rather than yield infinity.
     PointSet set = AllAt({1e308, -1e308, 1e308});
@@ -212,11 +210,7 @@ TEST(RandomShapes, RepeatedGrowsOverflowIntoAFault) {
     } catch (const FloatingPointFault& fault) {
         EXPECT_EQ(fault.Kind(), FaultKind::Overflow);
     }
-}
-
-TEST(RandomShapes, ShrinkNeverFaults) {
-    PointSet set = AllAt({1e308, -1e308, 5e-324});
-    FixedRandom random(FixedRandom::End::Low);
+    set = AllAt({1e308, -1e308, 5e-324});
     EXPECT_NO_THROW(BuildShape(23, set, random));
     EXPECT_DOUBLE_EQ(set[1].x, 1e308 / 1.5);
 }

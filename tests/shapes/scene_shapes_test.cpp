@@ -56,12 +56,8 @@ TEST(SceneShapes, GrowOverflowRunsTheRecovery) {
         rig.scene.Modell_Ausgabe();
     }
     EXPECT_EQ(rig.toolkit.error_boxes, 1);
-    EXPECT_EQ(rig.scene.ShapeNo, 1);
-    EXPECT_FALSE(rig.scene.NewShape);
+    EXPECT_TRUE(testing::Recovered(rig));
     EXPECT_EQ(rig.scene.ShapeSet, AllAt({-55, -55, -55}));
-    EXPECT_EQ(rig.scene.MorphSet, AllAt({0, 0, 0}));
-    EXPECT_EQ(rig.toolkit.caption, "STOP");
-    EXPECT_TRUE(rig.toolkit.timer_enabled);
 }
 
 }  // namespace

@@ -13,24 +13,18 @@ using shapetest::Numbered;
 using shapetest::NumberOf;
 using testing::FixedRandom;
 
-TEST(Shuffle, SourceAlwaysZeroShiftsEveryPointDownOne) {
-    PointSet set = Numbered();
-    FixedRandom random(FixedRandom::End::Low);
-    ShufflePoints(set, random);
-    for (int k = 1; k <= 99; ++k)
-        EXPECT_EQ(NumberOf(set[k]), k + 1) << k;
-    EXPECT_EQ(NumberOf(set[100]), 1);
-    EXPECT_EQ(random.draws, kPointCount);
-    EXPECT_EQ(random.reseeds, 0);
-}
-
-TEST(Shuffle, SourceAlwaysAtTheTopShiftsEveryPointUpOne) {
-    PointSet set = Numbered();
-    FixedRandom random(FixedRandom::End::High);
-    ShufflePoints(set, random);
-    for (int k = 2; k <= 100; ++k)
-        EXPECT_EQ(NumberOf(set[k]), k - 1) << k;
-    EXPECT_EQ(NumberOf(set[1]), 100);
+// Always 0 moves every point down one (point 1 to 100), always the top up one.
+TEST(Shuffle, SourceAtEitherEndShiftsEveryPointByOne) {
+    for (const auto end : {FixedRandom::End::Low, FixedRandom::End::High}) {
+        PointSet set = Numbered();
+        FixedRandom random(end);
+        ShufflePoints(set, random);
+        const int shift = end == FixedRandom::End::Low ? 1 : kPointCount - 1;
+        for (int k = 1; k <= kPointCount; ++k)
+            EXPECT_EQ(NumberOf(set[k]), (k - 1 + shift) % kPointCount + 1) << k;
+        EXPECT_EQ(random.draws, kPointCount);
+        EXPECT_EQ(random.reseeds, 0);
+    }
 }
 
 TEST(Shuffle, DrawsFromNinetyNineDownToTheEmptyRange) {

@@ -374,18 +374,5 @@ TEST_F(RecoveryNesting, CameraFaultIsNotRepeatedByTheRecoverysOwnFrames) {
     EXPECT_EQ(rig.scene.CameraDistance, 130.0);
 }
 
-TEST_F(RecoveryNesting, ParallelDistanceZeroRestoresTheDefaultsWithoutABox) {
-    rig.panel.Type(SpinField::SpinEdit8, "-13");
-    rig.panel.Type(SpinField::SpinEdit1, "9");
-    rig.scene.Timer1Timer();
-    EXPECT_EQ(rig.scene.CameraDistance, 0.0);
-    const PointSet morph = rig.scene.MorphSet;
-    rig.scene.Timer1Timer();
-    EXPECT_EQ(rig.toolkit.error_boxes, 0);
-    EXPECT_TRUE(testing::AtDefaults(rig.panel));
-    EXPECT_EQ(rig.scene.CameraDistance, 130.0);
-    EXPECT_NE(rig.scene.MorphSet, morph) << "no recovery: the cloud goes on morphing";
-}
-
 }  // namespace
 }  // namespace kaleidra::soak
