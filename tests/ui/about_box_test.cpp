@@ -29,19 +29,29 @@ int RunModal(TAboutBox& box, std::function<void()> while_open) {
     return box.ShowModal();
 }
 
+// Modal, centred, of fixed size, with the same build line at every showing.
 TEST(AboutBox, ShowsNameVersionAndTheSameBuildLineAtEveryShowing) {
     TAboutBox box;
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         QString seen;
+        bool modal = false;
+        QRect geometry;
         const int result = RunModal(box, [&] {
             seen = box.Dateiversion->text();
+            modal = QApplication::activeModalWidget() == &box;
+            geometry = box.geometry();
             box.OKButton->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_EQ(seen, QStringLiteral("Build 2.1.0.0"));
         EXPECT_FALSE(box.isVisible());
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(geometry.size(), QSize(249, 377));
+        EXPECT_LE((geometry.center() - centre).manhattanLength(), 4);
     }
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Kaleidra"));
     EXPECT_EQ(box.Version->text(), QStringLiteral("Version 2.1"));
@@ -53,38 +63,17 @@ TEST(AboutBox, ShowsNameVersionAndTheSameBuildLineAtEveryShowing) {
     EXPECT_FALSE(box.Internet->autoDefault());
 }
 
-TEST(AboutBox, IsModalCentredAndOfFixedSize) {
-    TAboutBox box;
-    bool modal = false;
-    QRect geometry;
-    const int result = RunModal(box, [&] {
-        modal = QApplication::activeModalWidget() == &box;
-        geometry = box.geometry();
-        box.OKButton->click();
-    });
-    EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(geometry.size(), QSize(249, 377));
-    EXPECT_EQ(box.minimumSize(), box.maximumSize());
-    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((geometry.center() - centre).manhattanLength(), 4);
-}
-
 TEST(AboutBox, UnreadableVersionRecordKeepsTheLastValue) {
     TAboutBox box;
     std::vector<std::optional<QString>> records = {std::nullopt, QStringLiteral("2.1.0.0"),
                                                    std::nullopt, QString()};
     std::size_t next = 0;
     box.ReadVersionRecord = [&] { return records.at(next++); };
-
-    box.Init();
-    EXPECT_EQ(box.Dateiversion->text(), QStringLiteral("Build "));  // nothing read yet
-    box.Init();
-    EXPECT_EQ(box.Dateiversion->text(), QStringLiteral("Build 2.1.0.0"));
-    box.Init();
-    EXPECT_EQ(box.Dateiversion->text(), QStringLiteral("Build 2.1.0.0"));  // kept
-    box.Init();
-    EXPECT_EQ(box.Dateiversion->text(), QStringLiteral("Build "));  // read, but empty
+    // Nothing read yet, read, kept, read but empty.
+    for (const char* line : {"Build ", "Build 2.1.0.0", "Build 2.1.0.0", "Build "}) {
+        box.Init();
+        EXPECT_EQ(box.Dateiversion->text(), QString::fromUtf8(line)) << next;
+    }
 }
 
 TEST(AboutBox, LinkButtonOpensTheWebPageAndIgnoresFailure) {
