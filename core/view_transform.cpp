@@ -10,6 +10,7 @@
 #include "core/scene.h"
 #include "render/anaglyph_renderer.h"
 #include "render/depth_colour_renderer.h"
+#include "render/free_view_renderer.h"
 
 namespace kaleidra {
 
@@ -85,7 +86,9 @@ void TransformViews(const PointSet& WorkSet, int AngleX, int AngleY, int AngleZ,
 }
 
 void DrawViews(RasterSurface& Image1, const FrameInput& in) {
-    if (IsDepthColourEffect(in.RadioGroup2)) {
+    if (in.Ansicht != kViewMitBrille) {
+        Anzeige_Frei(Image1, in);
+    } else if (IsDepthColourEffect(in.RadioGroup2)) {
         Anzeige_Chroma(Image1, in);
     } else {
         Anzeige(Image1, in);

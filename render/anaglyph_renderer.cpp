@@ -1,7 +1,5 @@
 #include "render/anaglyph_renderer.h"
 
-#include "render/projection.h"
-
 namespace kaleidra {
 
 namespace {
@@ -25,8 +23,10 @@ ColourPair ColourPairOf(int effect) {
     return kColourPairs[effect];
 }
 
-void DrawView(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& frame,
-              StereoView view) {
+}  // namespace
+
+void DrawViewCrosses(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& frame,
+                     StereoView view) {
     const PointSet& set = view == StereoView::First ? in.View1Set : in.View2Set;
     for (int i = 1; i <= kPointCount; ++i) {
         const double z1 = in.View1Set[i].z;
@@ -37,8 +37,6 @@ void DrawView(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& fr
         SetzePunkt(Image1, in, p.x, p.y, MeanDepth(z1, z2));
     }
 }
-
-}  // namespace
 
 void Anzeige(RasterSurface& Image1, const FrameInput& in) {
     const ScreenFrame frame = MakeScreenFrame(Image1.Width(), Image1.Height(), Image1.PixelScale());
@@ -52,12 +50,12 @@ void Anzeige(RasterSurface& Image1, const FrameInput& in) {
 
     Image1.SetPenMode(RasterMode::Copy);
     Image1.SetPenColour(black ? pair.first : pair.second);
-    DrawView(Image1, in, frame, StereoView::First);
+    DrawViewCrosses(Image1, in, frame, StereoView::First);
 
     // On black the second colour adds to the first; on white it filters it.
     Image1.SetPenMode(black ? RasterMode::Merge : RasterMode::Mask);
     Image1.SetPenColour(black ? pair.second : pair.first);
-    DrawView(Image1, in, frame, StereoView::Second);
+    DrawViewCrosses(Image1, in, frame, StereoView::Second);
 }
 
 void SetzePunkt(RasterSurface& Image1, const FrameInput& in, std::int32_t x, std::int32_t y,

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "render/frame_input.h"
+#include "render/projection.h"
 #include "render/raster_surface.h"
 
 namespace kaleidra {
@@ -14,6 +15,11 @@ namespace kaleidra {
 // red and cyan. Throws FloatingPointFault when a projection overflows or rounds
 // outside the signed 64-bit range; what was drawn until then stays.
 void Anzeige(RasterSurface& Image1, const FrameInput& in);
+
+// The crosses of the visible points of one view, projected through `frame`,
+// with the pen's colour and mode: one pass of Anzeige.
+void DrawViewCrosses(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& frame,
+                     StereoView view);
 
 // Draws one point cross centred on (x, y) for depth d with the pen's current
 // colour and mode, sizing it from "Größe" and "dynam. Größe". A size that ends

@@ -5,7 +5,6 @@
 
 #include "core/control_defaults.h"
 #include "core/fp_checks.h"
-#include "render/projection.h"
 
 namespace kaleidra {
 
@@ -28,7 +27,12 @@ void Anzeige_Chroma(RasterSurface& Image1, const FrameInput& in) {
     Image1.SetBrushColour(in.RadioGroup1 == 0 ? 0x000000 : 0xFFFFFF);
     Image1.Clear();  // as a whole-area fill, rewriting only what strokes left
     Image1.SetPenMode(RasterMode::Copy);
+    DrawOrder order;
+    DepthOrder(in, order);
+    DrawDepthColourView(Image1, in, frame, StereoView::First, order);
+}
 
+void DepthOrder(const FrameInput& in, DrawOrder& order) {
     // Position k of the list is depth_list[k - 1].
     std::array<DepthEntry, kPointCount> depth_list;
     for (int k = 1; k <= kPointCount; ++k) {
@@ -51,13 +55,20 @@ void Anzeige_Chroma(RasterSurface& Image1, const FrameInput& in) {
             depth_list[last - 1] = candidate;
             n = candidate.point;
         }
+        order[i - 1] = n;
+    }
+}
 
-        const Point3D& p = in.View1Set[n];
+void DrawDepthColourView(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& frame,
+                         StereoView view, const DrawOrder& order) {
+    const PointSet& set = view == StereoView::First ? in.View1Set : in.View2Set;
+    for (const int n : order) {
+        const double z1 = in.View1Set[n].z;
         const double z2 = in.View2Set[n].z;
-        if (!Visible(in.CameraDistance, p.z, z2)) continue;
+        if (!Visible(in.CameraDistance, z1, z2)) continue;
         const PixelPoint px =
-            Project(p, StereoView::First, in.CameraDistance, in.EyeOffset, in.SpinEdit9, frame);
-        SetzePunkt_Chroma(Image1, in, px.x, px.y, MeanDepth(p.z, z2));
+            Project(set[n], view, in.CameraDistance, in.EyeOffset, in.SpinEdit9, frame);
+        SetzePunkt_Chroma(Image1, in, px.x, px.y, MeanDepth(z1, z2));
     }
 }
 

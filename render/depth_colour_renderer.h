@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "render/frame_input.h"
+#include "render/projection.h"
 #include "render/raster_surface.h"
 
 namespace kaleidra {
@@ -14,6 +16,18 @@ namespace kaleidra {
 // FloatingPointFault when a projection overflows or rounds outside the signed
 // 64-bit range; what was drawn until then stays.
 void Anzeige_Chroma(RasterSurface& Image1, const FrameInput& in);
+
+// The point numbers in the order they are drawn: index order for "Pulfrich",
+// else from the farthest mean depth to the nearest. Throws FloatingPointFault
+// when a mean depth overflows.
+using DrawOrder = std::array<int, kPointCount>;
+void DepthOrder(const FrameInput& in, DrawOrder& order);
+
+// The crosses of the visible points of one view in `order`, projected through
+// `frame`, each in its depth colour, with the pen's mode: Anzeige_Chroma's
+// drawing.
+void DrawDepthColourView(RasterSurface& Image1, const FrameInput& in, const ScreenFrame& frame,
+                         StereoView view, const DrawOrder& order);
 
 // Sets the pen to the depth colour and size for depth d and draws the cross
 // centred on (x, y) in the pen's current mode. Depths beyond -60..60 take the

@@ -45,7 +45,7 @@ PixelPoint Project(const Point3D& p, StereoView view, double CameraDistance, dou
     } else {
         x = CheckedAdd(CheckedAdd(CheckedMul(CheckedAdd(x, EyeOffset), frame.s), frame.cx), e);
     }
-    const std::int32_t px = RoundLow32(x);
+    const std::int32_t px = WrappingAdd(RoundLow32(x), frame.left);
     const double y = CheckedAdd(CheckedMul(CheckedMul(p.y, f), frame.s), frame.cy);
     return {px, RoundLow32(y)};
 }

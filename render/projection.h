@@ -13,12 +13,16 @@ namespace kaleidra {
 
 // The 320 x 200 reference area fitted into the drawing area with its aspect
 // kept: centre (cx, cy) and scale s; `unit` is the raster's pixel scale, by
-// which the picture-plane shift (given in pixels) grows.
+// which the picture-plane shift (given in pixels) grows. A picture drawn in a
+// part of the surface that starts `left` pixels in lands there: every pixel
+// moves right by `left` after rounding, so it is exactly the pixel the part
+// alone would give.
 struct ScreenFrame {
     int cx;
     int cy;
     double s;
     double unit = 1.0;
+    int left = 0;
 };
 
 // cx = W div 2, cy = H div 2, s = min(W / 320, H / 200) (W / 320 when equal).

@@ -244,12 +244,18 @@ void RasterSurface::MoveTo(int x, int y) {
     pen_y_ = y;
 }
 
+PixelRect RasterSurface::StrokeArea() const {
+    if (!clipped_) return PixelRect{0, 0, width_, height_};
+    return PixelRect{std::max(clip_.left, 0), std::max(clip_.top, 0), std::min(clip_.right, width_),
+                     std::min(clip_.bottom, height_)};
+}
+
 void RasterSurface::LineTo(int x, int y) {
     const int x0 = pen_x_;
     const int y0 = pen_y_;
     pen_x_ = x;
     pen_y_ = y;
-    if (width_ == 0 || height_ == 0 || (x0 == x && y0 == y)) return;
+    if (StrokeArea().Empty() || (x0 == x && y0 == y)) return;
     const std::uint32_t pen_pixel = ToPixel(pen_colour_);
     if (pen_width_ <= 1) {
         ThinLine(x0, y0, x, y, pen_pixel);
@@ -270,30 +276,35 @@ void RasterSurface::ThinLine(int x0, int y0, int x1, int y1, std::uint32_t pen_p
     const std::int64_t minor_start = x_major ? y0 : x0;
     const std::int64_t major_delta = x_major ? dx : dy;
     const std::int64_t minor_delta = x_major ? dy : dx;
-    const std::int64_t major_size = x_major ? width_ : height_;
-    const std::int64_t minor_size = x_major ? height_ : width_;
+    // The area's first and last pixel along each axis.
+    const PixelRect area = StrokeArea();
+    const std::int64_t major_min = x_major ? area.left : area.top;
+    const std::int64_t major_max = (x_major ? area.right : area.bottom) - 1;
+    const std::int64_t minor_min = x_major ? area.top : area.left;
+    const std::int64_t minor_max = (x_major ? area.bottom : area.right) - 1;
     const int major_step = major_delta < 0 ? -1 : 1;
     const int minor_step = minor_delta < 0 ? -1 : 1;
     const auto major = static_cast<std::uint64_t>(std::llabs(major_delta));
     const auto minor = static_cast<std::uint64_t>(std::llabs(minor_delta));
 
     // Steps 0 .. major - 1: the end point is left out. Keep the steps whose
-    // major coordinate lies on the surface.
+    // major coordinate lies in the area.
     std::int64_t first = 0;
     std::int64_t last = static_cast<std::int64_t>(major) - 1;
     if (major_step > 0) {
-        first = std::max(first, -major_start);
-        last = std::min(last, major_size - 1 - major_start);
+        first = std::max(first, major_min - major_start);
+        last = std::min(last, major_max - major_start);
     } else {
-        first = std::max(first, major_start - (major_size - 1));
-        last = std::min(last, major_start);
+        first = std::max(first, major_start - major_max);
+        last = std::min(last, major_start - major_min);
     }
     if (first > last) return;
 
     // The minor offset grows with the step; keep the steps whose minor
-    // coordinate lies on the surface too, found by bisection.
-    std::int64_t offset_lo = minor_step > 0 ? -minor_start : minor_start - (minor_size - 1);
-    const std::int64_t offset_hi = minor_step > 0 ? minor_size - 1 - minor_start : minor_start;
+    // coordinate lies in the area too, found by bisection.
+    std::int64_t offset_lo = minor_step > 0 ? minor_min - minor_start : minor_start - minor_max;
+    const std::int64_t offset_hi =
+        minor_step > 0 ? minor_max - minor_start : minor_start - minor_min;
     if (offset_hi < 0) return;
     offset_lo = std::max<std::int64_t>(offset_lo, 0);
     auto offset = [&](std::int64_t i) {
@@ -357,10 +368,11 @@ void RasterSurface::AxisBand(int x0, int y0, int x1, int y1, std::uint32_t pen_p
         left += across_lo;
         right += across_hi;
     }
-    left = std::max<std::int64_t>(left, 0);
-    top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, width_ - 1);
-    bottom = std::min<std::int64_t>(bottom, height_ - 1);
+    const PixelRect area = StrokeArea();
+    left = std::max<std::int64_t>(left, area.left);
+    top = std::max<std::int64_t>(top, area.top);
+    right = std::min<std::int64_t>(right, area.right - 1);
+    bottom = std::min<std::int64_t>(bottom, area.bottom - 1);
     if (left > right || top > bottom) return;
     Track(PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right) + 1,
                     static_cast<int>(bottom) + 1});
@@ -387,17 +399,20 @@ void RasterSurface::SlantedBand(int x0, int y0, int x1, int y1, std::uint32_t pe
     }
     const double half = pen_width_ / 2.0;
 
-    // Offsets are taken from the point of the segment nearest the surface's
+    // Offsets are taken from the point of the segment nearest the area's
     // centre: they stay small, so the doubles keep their precision even when
     // the ends lie near the limits of int.
-    const double along_ref =
-        std::clamp((0.5 * (width_ - 1) - ax) * ux + (0.5 * (height_ - 1) - ay) * uy, 0.0, length);
+    const PixelRect area = StrokeArea();
+    const double along_ref = std::clamp((0.5 * (area.left + area.right - 1) - ax) * ux +
+                                            (0.5 * (area.top + area.bottom - 1) - ay) * uy,
+                                        0.0, length);
     const double rx = ax + along_ref * ux;
     const double ry = ay + along_ref * uy;
 
     const double reach = half * std::fabs(ny) + 1.0;
-    const double row_lo = std::max(std::ceil(std::min<double>(y0, y1) - reach), 0.0);
-    const double row_hi = std::min(std::floor(std::max<double>(y0, y1) + reach), height_ - 1.0);
+    const double row_lo =
+        std::max(std::ceil(std::min<double>(y0, y1) - reach), static_cast<double>(area.top));
+    const double row_hi = std::min(std::floor(std::max<double>(y0, y1) + reach), area.bottom - 1.0);
     PixelRect written{width_, height_, 0, 0};
     // Both bounds lie within the surface's rows (or cross over): int is exact.
     const int first_row = static_cast<int>(row_lo);
@@ -409,8 +424,8 @@ void RasterSurface::SlantedBand(int x0, int y0, int x1, int y1, std::uint32_t pe
                     across_last);
         SolveLinear(ux, rx, along_ref + oy * uy, -kEdgeSlack, length + kEdgeSlack, along_first,
                     along_last);
-        const double first = std::max({across_first, along_first, 0.0});
-        const double last = std::min({across_last, along_last, width_ - 1.0});
+        const double first = std::max({across_first, along_first, static_cast<double>(area.left)});
+        const double last = std::min({across_last, along_last, area.right - 1.0});
         if (first > last) continue;
         written.left = std::min(written.left, static_cast<int>(first));
         written.right = std::max(written.right, static_cast<int>(last) + 1);

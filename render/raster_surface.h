@@ -75,9 +75,17 @@ public:
     void SetPenWidth(int width);
     void SetPenMode(RasterMode mode) { pen_mode_ = mode; }
 
+    // Strokes draw only inside `clip` (and the surface), so that a picture
+    // drawn in part of the surface stays there; fills and clears ignore it.
+    void SetClip(const PixelRect& clip) {
+        clip_ = clip;
+        clipped_ = true;
+    }
+    void ClearClip() { clipped_ = false; }
+
     void MoveTo(int x, int y);
     // A solid stroke as wide as the pen from the current position to (x, y),
-    // clipped to the surface; a 1-pixel stroke leaves out its end point. Wider
+    // clipped to the surface and the clip; a 1-pixel stroke leaves out its end point. Wider
     // strokes are square-cut bands that keep both ends; an even width puts its
     // extra row above (or, for steep strokes, left of) the centre line. A
     // stroke of zero length draws nothing. Any int coordinates are fine: only
@@ -122,6 +130,8 @@ private:
     // The next run of changed columns in band `band` at or after column
     // `from`: true with its columns [first, end), or false when there is none.
     bool NextChangedRun(int band, int from, int& first, int& end) const;
+    // What strokes may write: the surface, within the clip if one is set.
+    PixelRect StrokeArea() const;
     // Writes one pixel with the pen's raster mode; (x, y) must lie on the surface.
     void Plot(int x, int y, std::uint32_t pen_pixel);
     // The same for first <= x <= last of row y, all on the surface.
@@ -141,6 +151,8 @@ private:
     RasterMode pen_mode_ = RasterMode::Copy;
     int pen_x_ = 0;
     int pen_y_ = 0;
+    PixelRect clip_;
+    bool clipped_ = false;
 
     // Every pixel outside tracked_ (or, once it overflowed, outside
     // tracked_bounds_) shows base_pixel_.

@@ -92,6 +92,71 @@ TEST(Tick, RandomOrderDrawsFromTheSharedSourceAndMayRepeat) {
     EXPECT_EQ(high.scene.ShapeNo, 24);
 }
 
+TEST(Tick, AskedNextShapeComesByTheThresholdsRuleOnceAndWaitsWhileStopped) {
+    SceneRig rig;
+    rig.scene.StartUp();
+    rig.scene.Modell_Ausgabe();  // the first frame's camera reset is behind us
+    rig.panel.Set(CheckField::CheckBox1, false);
+    rig.scene.SwitchCounter = 500;
+    rig.scene.AskNextShape();
+    EXPECT_FALSE(rig.scene.NewShape) << "due on the next tick";
+    TickWithoutFrames(rig, 1);
+    EXPECT_TRUE(rig.scene.NewShape);
+    EXPECT_EQ(rig.scene.ShapeNo, 2);
+    EXPECT_EQ(rig.scene.SwitchCounter, 0);
+    rig.scene.NewShape = false;
+    TickWithoutFrames(rig, 1);
+    EXPECT_FALSE(rig.scene.NewShape) << "one key, one change";
+
+    rig.scene.SwitchCounter = 994;  // the threshold and the key in one tick: one change
+    rig.scene.AskNextShape();
+    TickWithoutFrames(rig, 1);
+    EXPECT_EQ(rig.scene.ShapeNo, 3);
+    EXPECT_EQ(rig.scene.SwitchCounter, 0);
+    rig.scene.NewShape = false;
+    TickWithoutFrames(rig, 1);
+    EXPECT_FALSE(rig.scene.NewShape);
+
+    rig.scene.StartButtonClick();  // stopped: frames from handlers build nothing new
+    rig.scene.AskNextShape();
+    rig.panel.SelectEffect(kEffectRotBlau);
+    rig.Tick();
+    EXPECT_FALSE(rig.scene.NewShape);
+    EXPECT_EQ(rig.scene.ShapeNo, 3);
+    rig.scene.StartButtonClick();
+    rig.Tick();  // the tick's frame builds it at once
+    EXPECT_EQ(rig.scene.ShapeNo, 4);
+    EXPECT_FALSE(rig.scene.NewShape);
+    EXPECT_FALSE(rig.scene.NextShapeAsked);
+
+    SceneRig high(FixedRandom::End::High);  // "Zufall Objekte" draws it
+    high.scene.StartUp();
+    high.scene.AskNextShape();
+    TickWithoutFrames(high, 1);
+    EXPECT_EQ(high.scene.ShapeNo, 24);
+}
+
+TEST(View, ChoosingOneDrawsAFrameAndTheDefaultsRestoreItLast) {
+    SceneRig rig;
+    rig.scene.StartUp();
+    rig.scene.Modell_Ausgabe();
+    const long long frames = rig.panel.handler_frames;
+    rig.panel.SelectView(kViewKreuzblick);
+    rig.panel.SelectView(kViewKreuzblick);
+    rig.panel.SelectView(kViewCount);
+    rig.panel.SelectView(-1);
+    EXPECT_EQ(rig.panel.Ansicht(), kViewKreuzblick);
+    EXPECT_EQ(rig.panel.handler_frames, frames + 1);
+
+    rig.panel.Quietly([&] { rig.panel.SelectEffect(kEffectGrau); });
+    std::vector<int> views_seen;
+    rig.toolkit.on_process_messages = [&] { views_seen.push_back(rig.panel.Ansicht()); };
+    rig.scene.Standardwerte();
+    EXPECT_EQ(views_seen, (std::vector<int>{kViewKreuzblick, kDefaultView}))
+        << "the effect's frame first, the view's last";
+    EXPECT_TRUE(testing::AtDefaults(rig.panel));
+}
+
 TEST(Tick, YSpeedTwoTurnsThroughMinus358BackToZero) {
     SceneRig rig;
     rig.scene.StartUp();
@@ -258,6 +323,8 @@ void MessUpEverything(SceneRig& rig) {
     rig.scene.ShapeNo = 17;
     rig.scene.NewShape = true;
     rig.scene.MorphSet[5] = {1, 2, 3};
+    rig.scene.AskNextShape();
+    rig.panel.Quietly([&] { rig.panel.SelectView(kViewWackelbild); });
 }
 
 TEST_F(Recovery, AFaultShowsTheBoxOnceAndRestoresEverything) {

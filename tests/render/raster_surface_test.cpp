@@ -114,14 +114,42 @@ struct StrokeCase {
     PixelSet expected;
 };
 
+// Each stroke on the whole surface, then clipped to a rectangle inside it:
+// the clipped stroke is the whole one's pixels in the rectangle, and the
+// change record and the next clear still cover every pixel it wrote.
 void ExpectStrokes(int width, const StrokeCase* begin, const StrokeCase* end) {
+    const PixelRect clip{2, 1, 6, 7};
     for (const StrokeCase* c = begin; c != end; ++c) {
-        RasterSurface s = Surface(8, 8);
-        s.SetPenColour(kWhite);
-        s.SetPenWidth(width);
-        s.MoveTo(c->x0, c->y0);
-        s.LineTo(c->x1, c->y1);
-        EXPECT_EQ(PixelsNot(s, 0x000000), c->expected) << c->name << " width " << width;
+        for (bool clipped : {false, true}) {
+            RasterSurface s = Surface(8, 8);
+            s.ForgetChanges();
+            if (clipped) s.SetClip(clip);
+            s.SetPenColour(kWhite);
+            s.SetPenWidth(width);
+            s.MoveTo(c->x0, c->y0);
+            s.LineTo(c->x1, c->y1);
+            PixelSet expected;
+            for (const auto& p : c->expected) {
+                if (!clipped || (p.first >= clip.left && p.first < clip.right &&
+                                 p.second >= clip.top && p.second < clip.bottom))
+                    expected.insert(p);
+            }
+            const PixelSet drawn = PixelsNot(s, 0x000000);
+            EXPECT_EQ(drawn, expected) << c->name << " width " << width << " clipped " << clipped;
+            PixelSet recorded;
+            s.ForEachChangedRect([&](const PixelRect& r) {
+                for (const auto& p : drawn) {
+                    if (p.first >= r.left && p.first < r.right && p.second >= r.top &&
+                        p.second < r.bottom)
+                        recorded.insert(p);
+                }
+            });
+            EXPECT_EQ(recorded, drawn) << c->name << " width " << width;
+            s.ClearClip();
+            s.SetBrushColour(0x000000);
+            s.Clear();
+            EXPECT_EQ(PixelsNot(s, 0x000000), PixelSet{}) << c->name << " width " << width;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "core/control_defaults.h"
 #include "render/frame_input.h"
 #include "render/raster_surface.h"
 

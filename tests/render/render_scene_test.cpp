@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "core/fp_checks.h"
+
 #include "render_fixtures.h"
 #include "support/fakes.h"
 
@@ -51,6 +56,51 @@ TEST(SceneDrawing, DepthColourEffectsDrawTheDepthColour) {
     rig.scene.Modell_Ausgabe();
     ASSERT_EQ(rig.toolkit.error_boxes, 0);
     EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), testing::Rgb(0, 255, 32));
+}
+
+TEST(SceneDrawing, ChoosingKreuzblickDrawsTwoWhiteCloudsAtOnce) {
+    // Halves 160 wide, scale 0.5: the point at depth 0 lands at 85, 90 in
+    // each, view 1 (shifted by the base of 4 and back) in the right half.
+    DrawRig rig;
+    rig.Hold({10, -20, 0});
+    rig.scene.Modell_Ausgabe();
+    rig.panel.SelectView(kViewKreuzblick);
+    EXPECT_EQ(rig.panel.handler_frames, 1);
+    const testing::PixelSet drawn = PixelsNot(rig.scene.Image1, 0x000000);
+    EXPECT_EQ(drawn.size(), 2 * CrossArea(3));
+    EXPECT_EQ(testing::PixelsOf(rig.scene.Image1, 0xFFFFFF), drawn);
+    EXPECT_TRUE(drawn.count({85, 90}) && drawn.count({245, 90}));
+}
+
+TEST(SceneDrawing, WackelbildAlternatesEverySixthTickAlsoWhileStopped) {
+    DrawRig rig;
+    rig.panel.Set(SpinField::SpinEdit1, 0);  // the cloud stands still
+    rig.Hold({10, -20, 30});                 // in front: the two views differ
+    rig.scene.Modell_Ausgabe();
+    rig.toolkit.timer_enabled = true;
+    rig.panel.SelectView(kViewWackelbild);
+    const testing::PixelSet first = PixelsNot(rig.scene.Image1, 0x000000);
+    std::string shown;
+    for (int tick = 1; tick <= 18; ++tick) {
+        if (tick == 10) {
+            rig.scene.StartButtonClick();  // stopped: the cloud freezes, the views go on
+            rig.scene.ShapeSet[1] = {0, 0, 0};
+            rig.panel.Set(SpinField::SpinEdit5, 1);
+        }
+        rig.Tick();
+        shown += PixelsNot(rig.scene.Image1, 0x000000) == first ? '1' : '2';
+    }
+    EXPECT_EQ(shown, "111112222221111112");
+    EXPECT_EQ(rig.scene.MorphSet[1], (Point3D{10, -20, 30})) << "no morph while stopped";
+
+    bool fail = true;  // a fault while redrawing recovers as a frame's does
+    rig.toolkit.on_process_messages = [&] {
+        if (std::exchange(fail, false)) throw FloatingPointFault(FaultKind::DivisionByZero);
+    };
+    for (int tick = 0; tick < 6; ++tick)
+        rig.Tick();
+    EXPECT_EQ(rig.toolkit.error_boxes, 1);
+    EXPECT_TRUE(testing::Recovered(rig));
 }
 
 TEST(SceneDrawing, CoordinateThatCannotBeRoundedRunsTheRecovery) {

@@ -135,6 +135,15 @@ struct BasicRig {
     explicit BasicRig(Seed... seed) : random(seed...) {
         panel.scene = &scene;
     }
+    // One tick of the window's timer: the animation's while it runs, else,
+    // for "Wackelbild", the one that keeps the views alternating.
+    void Tick() {
+        if (toolkit.timer_enabled) {
+            scene.Timer1Timer();
+        } else if (panel.Ansicht() == kViewWackelbild) {
+            scene.WiggleTick();
+        }
+    }
     RecordingPanel panel;
     FakeToolkit toolkit;
     Random random;
@@ -172,7 +181,7 @@ inline bool AtDefaults(const ControlPanel& panel) {
         if (panel.Checked(box) != DefaultChecked(box)) return false;
     }
     return panel.RadioGroup1() == kDefaultBackground && panel.RadioGroup2() == kDefaultEffect &&
-           panel.RadioButton1();
+           panel.RadioButton1() && panel.Ansicht() == kDefaultView;
 }
 
 // The state a recovery leaves, whatever led to it: the defaults, shape 1,
@@ -180,9 +189,9 @@ inline bool AtDefaults(const ControlPanel& panel) {
 template <typename Rig>
 bool Recovered(const Rig& rig) {
     const Scene& s = rig.scene;
-    return AtDefaults(rig.panel) && s.ShapeNo == 1 && !s.NewShape && !s.Busy && s.AngleX == 0 &&
-           s.AngleY == 0 && s.AngleZ == 0 && s.SwitchCounter == 0 && s.MorphSet == PointSet{} &&
-           LooksLikeShape1(s.ShapeSet) && rig.toolkit.timer_enabled &&
+    return AtDefaults(rig.panel) && s.ShapeNo == 1 && !s.NewShape && !s.NextShapeAsked && !s.Busy &&
+           s.AngleX == 0 && s.AngleY == 0 && s.AngleZ == 0 && s.SwitchCounter == 0 &&
+           s.MorphSet == PointSet{} && LooksLikeShape1(s.ShapeSet) && rig.toolkit.timer_enabled &&
            rig.toolkit.caption == "STOP";
 }
 
