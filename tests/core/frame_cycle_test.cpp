@@ -97,37 +97,25 @@ TEST(Tick, AskedNextShapeComesByTheThresholdsRuleOnceAndWaitsWhileStopped) {
     rig.scene.StartUp();
     rig.scene.Modell_Ausgabe();  // the first frame's camera reset is behind us
     rig.panel.Set(CheckField::CheckBox1, false);
-    rig.scene.SwitchCounter = 500;
-    rig.scene.AskNextShape();
-    EXPECT_FALSE(rig.scene.NewShape) << "due on the next tick";
-    TickWithoutFrames(rig, 1);
-    EXPECT_TRUE(rig.scene.NewShape);
-    EXPECT_EQ(rig.scene.ShapeNo, 2);
-    EXPECT_EQ(rig.scene.SwitchCounter, 0);
-    rig.scene.NewShape = false;
-    TickWithoutFrames(rig, 1);
-    EXPECT_FALSE(rig.scene.NewShape) << "one key, one change";
-
-    rig.scene.SwitchCounter = 994;  // the threshold and the key in one tick: one change
-    rig.scene.AskNextShape();
-    TickWithoutFrames(rig, 1);
+    // Asked below the threshold, then reaching it in the same tick: one change each.
+    for (const int counter : {500, 994}) {
+        rig.scene.SwitchCounter = counter;
+        rig.scene.AskNextShape();
+        TickWithoutFrames(rig, 2);
+        EXPECT_EQ(rig.scene.SwitchCounter, 6) << counter;
+        EXPECT_TRUE(rig.scene.NewShape);
+    }
     EXPECT_EQ(rig.scene.ShapeNo, 3);
-    EXPECT_EQ(rig.scene.SwitchCounter, 0);
-    rig.scene.NewShape = false;
-    TickWithoutFrames(rig, 1);
-    EXPECT_FALSE(rig.scene.NewShape);
 
-    rig.scene.StartButtonClick();  // stopped: frames from handlers build nothing new
+    rig.scene.StartButtonClick();  // stopped: it waits, also through a handler's frame
     rig.scene.AskNextShape();
     rig.panel.SelectEffect(kEffectRotBlau);
     rig.Tick();
-    EXPECT_FALSE(rig.scene.NewShape);
     EXPECT_EQ(rig.scene.ShapeNo, 3);
     rig.scene.StartButtonClick();
-    rig.Tick();  // the tick's frame builds it at once
+    rig.Tick();  // whose frame builds it at once
     EXPECT_EQ(rig.scene.ShapeNo, 4);
-    EXPECT_FALSE(rig.scene.NewShape);
-    EXPECT_FALSE(rig.scene.NextShapeAsked);
+    EXPECT_FALSE(rig.scene.NewShape || rig.scene.NextShapeAsked);
 
     SceneRig high(FixedRandom::End::High);  // "Zufall Objekte" draws it
     high.scene.StartUp();

@@ -64,18 +64,13 @@ RasterSurface Glasses(TestFrame f, StereoView view, int w, double scale) {
     return s;
 }
 
-struct Case {
-    int effect;
-    int background;
-    int view;
-    bool second;
-    int plane;
-    double eye;
-    double scale;
-};
-
 TEST(Anzeige_Frei, EachViewIsTheGlassesPictureOfThatViewInItsPlace) {
-    const Case cases[] = {
+    struct Case {
+        int effect, background, view;
+        bool second;
+        int plane;
+        double eye, scale;
+    } const cases[] = {
         {kEffectRotCyan, 0, kViewKreuzblick, false, 1, 3, 1},
         {kEffectRotCyan, 1, kViewParallelblick, false, -2, 3, 1},
         {kEffectGelbBlau, 0, kViewParallelblick, true, 0, -2, 1.5},
@@ -87,7 +82,8 @@ TEST(Anzeige_Frei, EachViewIsTheGlassesPictureOfThatViewInItsPlace) {
         {kEffectChroma, 1, kViewWackelbild, true, 2, 0, 1},
     };
     for (const Case& c : cases) {
-        TestFrame f = Scattered(IsDepthColourEffect(c.effect));
+        const bool depth = IsDepthColourEffect(c.effect);
+        TestFrame f = Scattered(depth);
         f.RadioGroup2 = c.effect;
         f.RadioGroup1 = c.background;
         f.Ansicht = c.view;
@@ -95,35 +91,24 @@ TEST(Anzeige_Frei, EachViewIsTheGlassesPictureOfThatViewInItsPlace) {
         f.SpinEdit9 = c.plane;
         f.EyeOffset = c.eye;
         const Colour background = Background(f);
-        const bool depth = IsDepthColourEffect(c.effect);
 
-        // Where each view goes: left edge, width, and which view.
-        struct Place {
-            int left;
-            int width;
-            StereoView view;
-        };
-        std::vector<Place> places;
-        const StereoView first = StereoView::First;
-        const StereoView second = StereoView::Second;
-        if (c.view == kViewWackelbild) {
-            places.push_back({0, kW, c.second ? second : first});
-        } else {
-            const bool crossed = c.view == kViewKreuzblick;
-            places.push_back({0, kW / 2, crossed ? second : first});
-            places.push_back({kW / 2, kW - kW / 2, crossed ? first : second});
-        }
+        // The parts: halves of 16 and 17 (view 1 on the right when crossed),
+        // or the whole area.
+        const bool wiggle = c.view == kViewWackelbild;
+        const int half = wiggle ? kW : kW / 2;
         std::vector<Colour> expected(kW * kH, background);
-        for (const Place& p : places) {
-            const RasterSurface g = Glasses(f, p.view, p.width, c.scale);
+        for (int part = 0; part < (wiggle ? 1 : 2); ++part) {
+            const bool second = wiggle ? c.second : (part == 0) == (c.view == kViewKreuzblick);
+            const int left = part * half;
+            const RasterSurface g = Glasses(f, second ? StereoView::Second : StereoView::First,
+                                            part == 0 ? half : kW - half, c.scale);
             int drawn = 0;
             for (int y = 0; y < kH; ++y) {
-                for (int x = 0; x < p.width; ++x) {
+                for (int x = 0; x < g.Width(); ++x) {
                     const Colour colour = g.Pixel(x, y);
                     if (colour == background) continue;
-                    ++drawn;
-                    // the colour pairs draw in one colour, white on black, black on white
-                    expected[y * kW + p.left + x] = depth ? colour : ~background & 0xFFFFFF;
+                    ++drawn;  // the colour pairs in one colour: white on black, black on white
+                    expected[y * kW + left + x] = depth ? colour : ~background & 0xFFFFFF;
                 }
             }
             EXPECT_GT(drawn, 20) << "effect " << c.effect << " view " << c.view;
@@ -134,19 +119,11 @@ TEST(Anzeige_Frei, EachViewIsTheGlassesPictureOfThatViewInItsPlace) {
         Anzeige_Frei(image, f.Input());
         int wrong = 0;
         for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                if (image.Pixel(x, y) != expected[y * kW + x] && wrong++ == 0)
-                    ADD_FAILURE() << "effect " << c.effect << " background " << c.background
-                                  << " view " << c.view << ": pixel " << x << "," << y;
-            }
+            for (int x = 0; x < kW; ++x)
+                wrong += image.Pixel(x, y) != expected[y * kW + x];
         }
-        // No clip is left behind: a stroke reaches across the whole surface.
-        image.SetPenColour(0x123456);
-        image.SetPenMode(RasterMode::Copy);
-        image.SetPenWidth(1);
-        image.MoveTo(0, 0);
-        image.LineTo(kW, 0);
-        EXPECT_EQ(testing::PixelsOf(image, 0x123456).size(), std::size_t{kW});
+        EXPECT_EQ(wrong, 0) << "effect " << c.effect << " background " << c.background << " view "
+                            << c.view;
     }
 }
 

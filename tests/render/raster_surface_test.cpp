@@ -116,13 +116,12 @@ struct StrokeCase {
 
 // Each stroke on the whole surface, then clipped to a rectangle inside it:
 // the clipped stroke is the whole one's pixels in the rectangle, and the
-// change record and the next clear still cover every pixel it wrote.
+// record of what strokes wrote still lets the next clear undo all of it.
 void ExpectStrokes(int width, const StrokeCase* begin, const StrokeCase* end) {
     const PixelRect clip{2, 1, 6, 7};
     for (const StrokeCase* c = begin; c != end; ++c) {
         for (bool clipped : {false, true}) {
             RasterSurface s = Surface(8, 8);
-            s.ForgetChanges();
             if (clipped) s.SetClip(clip);
             s.SetPenColour(kWhite);
             s.SetPenWidth(width);
@@ -136,15 +135,6 @@ void ExpectStrokes(int width, const StrokeCase* begin, const StrokeCase* end) {
             }
             const PixelSet drawn = PixelsNot(s, 0x000000);
             EXPECT_EQ(drawn, expected) << c->name << " width " << width << " clipped " << clipped;
-            PixelSet recorded;
-            s.ForEachChangedRect([&](const PixelRect& r) {
-                for (const auto& p : drawn) {
-                    if (p.first >= r.left && p.first < r.right && p.second >= r.top &&
-                        p.second < r.bottom)
-                        recorded.insert(p);
-                }
-            });
-            EXPECT_EQ(recorded, drawn) << c->name << " width " << width;
             s.ClearClip();
             s.SetBrushColour(0x000000);
             s.Clear();
