@@ -44,7 +44,7 @@ void FormToolkit::Show(QWidget& owner, DrawingArea& picture, QPushButton& start_
 }
 
 void FormToolkit::RunTimerWhileSeen() {
-    if (animating_ && visibility_.Seen()) {
+    if ((animating_ || wiggling_) && visibility_.Seen()) {
         if (!timer_.isActive()) timer_.start();
     } else {
         timer_.stop();
@@ -74,6 +74,12 @@ void FormToolkit::ShowErrorBox() {
 
 void FormToolkit::SetTimerEnabled(bool enabled) {
     animating_ = enabled;
+    RunTimerWhileSeen();
+}
+
+void FormToolkit::SetWiggling(bool wiggling) {
+    if (wiggling_ == wiggling) return;
+    wiggling_ = wiggling;
     RunTimerWhileSeen();
 }
 

@@ -16,8 +16,9 @@ class DrawingArea;
 class WindowVisibility;
 
 // What the frame cycle asks of the toolkit, as the main window provides it.
-// The animation's timer runs while the animation is switched on and somebody
-// can see the window; the start button follows the switch alone.
+// The animation's timer runs while the animation is switched on, or the view
+// alternates ("Wackelbild"), and somebody can see the window; the start
+// button follows the animation's switch alone.
 class FormToolkit final : public Toolkit {
 public:
     FormToolkit(QTimer& timer, RequestGate& gate, const WindowVisibility& visibility);
@@ -27,6 +28,8 @@ public:
     void Show(QWidget& owner, DrawingArea& picture, QPushButton& start_button);
     // The window was seen or unseen: the timer follows.
     void RunTimerWhileSeen();
+    // "Wackelbild" keeps the timer running while the animation is stopped.
+    void SetWiggling(bool wiggling);
 
     void ProcessMessages() override;
     void ShowErrorBox() override;
@@ -43,6 +46,7 @@ private:
     DrawingArea* picture_ = nullptr;
     QPushButton* start_button_ = nullptr;
     bool animating_ = false;
+    bool wiggling_ = false;
     // Built at the first fault and shown again for every one after it; a
     // child of the window, which deletes it.
     QPointer<QMessageBox> error_box_;

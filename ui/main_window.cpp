@@ -9,8 +9,6 @@
 #include <QWindow>
 #include <utility>
 
-#include "ui/picture_export.h"
-
 namespace kaleidra {
 
 namespace {
@@ -42,6 +40,7 @@ TForm1::TForm1() {
     setFont(DesignFont(Scaled(11, scale_), false, kPanelStretch));
     setGeometry(kDesignGeometry);
     BuildControls();
+    BuildMenu();
     TForm1::PanelChanged();
     toolkit_.Show(*this, *Image1, *StartButton);
     ConnectHandlers();
@@ -55,6 +54,7 @@ TForm1::TForm1() {
 void TForm1::BuildControls() {
     Image1 = new DrawingArea(scene_.Image1, this);
     Image1->setFocusPolicy(Qt::ClickFocus);  // where the focus rests while the panel is hidden
+    full_screen_.Watch(*Image1);
 
     // The panel scrolls on a screen too short for it (FitPanel).
     PanelScroll = new QScrollArea(this);
@@ -96,7 +96,7 @@ void TForm1::BuildControls() {
     }
 
     GroupBox6 = new QGroupBox(this);
-    GroupBox6->setGeometry(DesignRect(128, 0, 97, 145, scale_));
+    GroupBox6->setGeometry(DesignRect(128, 0, 97, 177, scale_));  // one button more than designed
     StartButton = AddButton(16, "StartButton");
     StartButton->setText(QStringLiteral("Start"));
     StartButton->setFont(DesignFont(Scaled(13, scale_), true));
@@ -104,6 +104,8 @@ void TForm1::BuildControls() {
     Button3 = AddButton(80);
     Button1 = AddButton(112);
     Button1->setText(QStringLiteral("Info"));
+    Button4 = AddButton(144);
+    Button4->setText(QStringLiteral("Menü"));
 
     // The two boxes keep the button face while the window takes the background colour.
     for (QGroupBox* face : {GroupBox1, GroupBox6}) {
@@ -207,7 +209,13 @@ void TForm1::ConnectHandlers() {
             &wiring_, [this] { gate_.AfterFrames([this] { Button1Click(); }); },
             Qt::QueuedConnection);
     });
+    connect(Button4, &QPushButton::clicked, &wiring_, [this] {
+        QMetaObject::invokeMethod(
+            &wiring_, [this] { gate_.AfterFrames([this] { OpenMenu(); }); }, Qt::QueuedConnection);
+    });
     connect(Image1, &DrawingArea::MouseDown, &wiring_, [this] { Image1MouseDown(); });
+    // The window manager left full screen by itself: the panel shows again.
+    connect(&full_screen_, &FullScreen::LeftByItself, &wiring_, [this] { SetPanelShown(true); });
     // A tick is run from the event queue rather than inside the timer's own
     // callback, so that a tick falling due while a frame processes pending
     // events is delivered (and skips its frame through Busy) instead of being
@@ -225,30 +233,6 @@ void TForm1::ConnectHandlers() {
         if (GroupBox1->isAncestorOf(now)) PanelScroll->ensureWidgetVisible(now);
     });
     qApp->installEventFilter(this);
-}
-
-// Escape brings the panel back after "Vollbild", F11 toggles it as a press on
-// the picture does, Ctrl+Q closes the window, Ctrl+S saves the picture of this
-// moment and Ctrl+C copies it (a field being edited takes Ctrl+C first).
-void TForm1::AddShortcuts() {
-    const auto add = [this](const QKeySequence& keys, auto handler) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, &wiring_, handler);
-        return shortcut;
-    };
-    escape_ = add(Qt::Key_Escape, [this] { SetPanelShown(true); });
-    escape_->setEnabled(false);  // only while the panel is hidden
-    add(Qt::Key_F11, [this] { Image1MouseDown(); });
-    add(Qt::CTRL | Qt::Key_Q, [this] { close(); });
-    // Both after the frames: the dialog's own loop must not keep a frame under way.
-    const auto picture = [this] {
-        return PictureOf(scene_.Image1, Texts(kEffectItems).value(panel_.RadioGroup2()));
-    };
-    add(Qt::CTRL | Qt::Key_S, [this, picture] {
-        gate_.AfterFrames([this, picture] { SavePictureAs(*this, picture()); });
-    });
-    add(Qt::CTRL | Qt::Key_C,
-        [this, picture] { gate_.AfterFrames([picture] { CopyPicture(picture()); }); });
 }
 
 void TForm1::Init() {
@@ -271,7 +255,7 @@ void TForm1::LayoutForHeight() {
         GroupBox6->setGeometry(0, GroupBox1->height() + gap, GroupBox1->width(),
                                GroupBox6->height());
         const int c = (GroupBox6->width() - StartButton->width()) / 2;
-        for (QPushButton* button : {StartButton, Button2, Button3, Button1})
+        for (QPushButton* button : {StartButton, Button2, Button3, Button1, Button4})
             button->move(c, button->y());
     }
     FitPanel();
@@ -296,10 +280,17 @@ void TForm1::FitPanel() {
                    panel.bottom() < room ? panel.bottom() + 1 : GroupBox6->height());
 }
 
+// While the animation is stopped the timer runs only for "Wackelbild", which
+// goes on alternating the views of the frozen cloud.
 void TForm1::Timer1Timer() {
     tick_pending_ = false;
     if (!Timer1.isActive()) return;  // stopped while the tick waited
-    gate_.Tick([this] { scene_.Timer1Timer(); });
+    gate_.Tick([this] {
+        if (toolkit_.TimerEnabled())
+            scene_.Timer1Timer();
+        else
+            scene_.WiggleTick();
+    });
 }
 
 void TForm1::Image1MouseDown() {
@@ -315,15 +306,21 @@ void TForm1::Button3Click() {
     scene_.Standardwerte();
 }
 
-// The focus never stays on a control nobody sees: with the panel hidden it
-// rests on the picture, where Space and Enter press nothing, and it returns
-// to the control that had it when the panel comes back.
+// The panel is hidden exactly while the window is full screen. The focus
+// never stays on a control nobody sees: with the panel hidden it rests on
+// the picture, where the keys for watching work, and it returns to the
+// control that had it when the panel comes back.
 void TForm1::SetPanelShown(bool shown) {
     if (!shown) Image1->setFocus(Qt::OtherFocusReason);
     PanelScroll->setVisible(shown);
     GroupBox6->setVisible(shown);
     escape_->setEnabled(!shown);
-    if (shown) (panel_focus_ ? panel_focus_.data() : Button2)->setFocus(Qt::OtherFocusReason);
+    if (shown) {
+        full_screen_.Leave();
+        (panel_focus_ ? panel_focus_.data() : Button2)->setFocus(Qt::OtherFocusReason);
+    } else {
+        full_screen_.Enter();
+    }
 }
 
 // The picture fills the client area. The window's size here is already
@@ -340,12 +337,16 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 // The window sees every key first (an application-wide filter):
-// FormKeyPress, and then the key still reaches the control it was meant for.
+// FormKeyPress, and then the key still reaches the control it was meant for,
+// unless it was a key for watching on the picture.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* target = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::KeyPress && target && target == QApplication::focusWidget() &&
-        target->window() == this)
-        FormKeyPress(*static_cast<QKeyEvent*>(event));
+        target->window() == this) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (target == Image1 && WatchingKey(key)) return true;
+        FormKeyPress(key);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -363,6 +364,7 @@ void TForm1::ShowField(SpinField field) {
 // the panel. While requests wait, the panel is older than what the user has
 // done since: the controls keep showing that until the last of them has run.
 void TForm1::PanelChanged() {
+    toolkit_.SetWiggling(panel_.Ansicht() == kViewWackelbild);
     if (gate_.Holding()) return;
     for (const PanelSpin& row : kPanelSpins)
         ShowField(row.field);
@@ -381,6 +383,7 @@ void TForm1::PanelChanged() {
         (panel_.RadioButton2() ? RadioButton2 : RadioButton1)->setChecked(true);
     }
     GiveTabFocusToChecked({RadioButton1, RadioButton2});
+    ShowMenuView();
 }
 
 }  // namespace kaleidra

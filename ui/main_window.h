@@ -3,13 +3,15 @@
 // The main window Form1. It owns the ControlPanel and the scene (by value) and,
 // as their Qt parent, the controls that show the panel; what the user does with
 // a control reaches the panel as a request through the RequestGate. The 20 ms
-// timer posts a tick, the tick runs Scene::Timer1Timer, which runs
+// timer posts a tick, the tick runs Scene::Timer1Timer (stopped in
+// "Wackelbild": Scene::WiggleTick), which runs
 // Scene::Modell_Ausgabe; the frame reads the panel, draws into Scene::Image1
 // and calls back through Toolkit to let pending events (the repaint of Image1
 // among them) run.
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include "core/scene.h"
 #include "ui/drawing_area.h"
 #include "ui/form_toolkit.h"
+#include "ui/full_screen.h"
 #include "ui/group_box_style.h"
 #include "ui/panel_table.h"
 #include "ui/radio_group.h"
@@ -47,6 +50,7 @@ public:
     void LayoutForHeight();
 
     kaleidra::Scene& scene() { return scene_; }
+    const ControlPanel& panel() const { return panel_; }
 
     // The controls, by their names; the fields and check boxes are built from
     // the panel's table.
@@ -62,6 +66,9 @@ public:
     QPushButton* Button1 = nullptr;  // "Info"
     QPushButton* Button2 = nullptr;  // "Vollbild"
     QPushButton* Button3 = nullptr;  // "Standard"
+    QPushButton* Button4 = nullptr;  // "Menü"
+    // The window's menu: the views as a choice, then every function with its key.
+    QMenu* Menu1 = nullptr;
     QTimer Timer1;
 
     // The tick the timer posts.
@@ -94,6 +101,13 @@ private:
     void Wire(Control* control, Signal signal, Request request);
     void ConnectHandlers();
     void AddShortcuts();
+    // The menu, its views and the box of keys: ui/window_menu.cpp.
+    void BuildMenu();
+    void ShowMenuView();
+    void OpenMenu();
+    void ShowKeys();
+    // Space, Pause, Page Down, the right arrow and N on the picture.
+    bool WatchingKey(const QKeyEvent& key);
     void Init();
     void ShowField(SpinField field);
     void FormResize();
@@ -116,6 +130,8 @@ private:
     std::array<QCheckBox*, kCheckBoxCount> checks_{};
     bool tick_pending_ = false;
     QShortcut* escape_ = nullptr;
+    QActionGroup* views_ = nullptr;
+    FullScreen full_screen_{*this};
     // The panel's control that last had the focus.
     QPointer<QWidget> panel_focus_;
     // The context of every connection the window makes. Declared last, it

@@ -47,6 +47,9 @@ void TForm1::Sprache_Init() {
     Button2->setToolTip(
         QStringLiteral("Ausblenden des Steuerungspanels (= Mausklick im Anzeigefenster)"));
     Button1->setToolTip(QStringLiteral("Anzeige Programminfo"));
+    Button4->setToolTip(
+        QStringLiteral("Ansicht, Vollbild, Bild speichern und kopieren, "
+                       "Tastenkürzel, Beenden (auch Menütaste oder Umschalt+F10)"));
 
     for (QGroupBox* each : findChildren<QGroupBox*>())
         each->setAccessibleName(each->title().trimmed());
@@ -56,7 +59,10 @@ void TForm1::Sprache_Init() {
     Image1->setAccessibleDescription(
         QStringLiteral("Die Punktwolke in 3D als Anaglyphenbild; ein Mausklick blendet das "
                        "Steuerungspanel aus oder ein; Strg+S speichert das Bild, Strg+C kopiert "
-                       "es"));
+                       "es; F11 oder F5 schaltet Vollbild ein und aus, Esc verlässt es; "
+                       "Leertaste oder Pause hält an und setzt fort; Bild ab, Pfeil rechts oder N "
+                       "zeigt das nächste Objekt; Menütaste oder Umschalt+F10 öffnet das Menü, "
+                       "F1 zeigt alle Tasten"));
 }
 
 }  // namespace kaleidra

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, EverySpinFieldHasItsRangeDefaultAndHint) {
 }
 
 // Every control has a name, and Tab rests on nothing nameless: round the
-// window from "Info" on, the first stop is the panel's first control.
+// window from "Menü" on, the first stop is the panel's first control.
 TEST_F(MainWindowTest, ScreenReadersFindANameForEveryControlAndADescribedPicture) {
     for (QWidget* control : form.findChildren<QWidget*>()) {
         if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QGroupBox*>(control))
@@ -149,9 +150,9 @@ TEST_F(MainWindowTest, ScreenReadersFindANameForEveryControlAndADescribedPicture
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Button1->setFocus();
+    form.Button4->setFocus();
     QStringList stops;
-    for (int i = 0; i < 30 && (stops.isEmpty() || QApplication::focusWidget() != form.Button1);
+    for (int i = 0; i < 30 && (stops.isEmpty() || QApplication::focusWidget() != form.Button4);
          ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << AccessibleText(QApplication::focusWidget(), QAccessible::Name);
@@ -192,6 +193,26 @@ TEST_F(MainWindowTest, NoFrameRunsWhileTheWindowIsMinimised) {
     EXPECT_FALSE(form.Timer1.isActive());
     form.StartButton->click();
     EXPECT_TRUE(form.Timer1.isActive());
+
+    // "Wackelbild" goes on alternating while stopped, and only while seen:
+    // the ticks then turn nothing.
+    form.StartButton->click();
+    form.Menu1->actions()[kViewWackelbild]->trigger();
+    EXPECT_TRUE(form.Timer1.isActive());
+    const int angle = form.scene().AngleY;
+    const int ticks = form.scene().WiggleTicks;
+    form.Timer1Timer();
+    EXPECT_EQ(form.scene().AngleY, angle);
+    EXPECT_EQ(form.scene().WiggleTicks, (ticks + 1) % kWiggleTicks);
+    form.showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Timer1.isActive());
+    form.showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Timer1.isActive());
+    form.Menu1->actions()[kViewMitBrille]->trigger();
+    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_EQ(form.StartButton->text(), QStringLiteral("START"));
 }
 
 // Every caption, item and label, with its hint, in the order the window holds them.
@@ -202,7 +223,7 @@ TEST_F(MainWindowTest, CaptionsItemsAndHintsAreTheGermanTexts) {
         QString text = control->property("title").toString() + control->property("text").toString();
         if (!control->toolTip().isEmpty()) text += " - " + control->toolTip();
         if (!text.isEmpty() && !control->inherits("QAbstractSpinBox") &&
-            !control->inherits("QLineEdit"))
+            !control->inherits("QLineEdit") && !control->inherits("QMenu"))
             shown << text;
     }
     EXPECT_EQ(shown.join(u';'),
@@ -220,7 +241,8 @@ TEST_F(MainWindowTest, CaptionsItemsAndHintsAreTheGermanTexts) {
                   "(zufällig oder feste Position);START - Start und Stop der Rotation und des "
                   "Morphingprozesses;Vollbild - Ausblenden des Steuerungspanels (= Mausklick im "
                   "Anzeigefenster);Standard - Standardwerte für alle Parameter herstellen;Info - "
-                  "Anzeige Programminfo"));
+                  "Anzeige Programminfo;Menü - Ansicht, Vollbild, Bild speichern und kopieren, "
+                  "Tastenkürzel, Beenden (auch Menütaste oder Umschalt+F10)"));
 }
 
 TEST_F(MainWindowTest, ChoicesStartAtTheirDefaultsAndTheButtonReadsStop) {
@@ -268,16 +290,22 @@ TEST(MainWindowLifetime, GoesWhileABoxOfItsOwnHoldsTheFocus) {
     form.reset();
 }
 
-TEST_F(MainWindowTest, ButtonBoxMovesUnderThePanelOnlyWhenTheWindowIsTallerThan721) {
-    form.resize(679, 721);
+// The box holds the designed four buttons and "Menü" below "Info", one
+// button taller than designed.
+TEST_F(MainWindowTest, ButtonBoxMovesUnderThePanelOnlyWhenTheWindowIsTallerThan753) {
+    form.resize(679, 753);
     form.LayoutForHeight();
-    EXPECT_EQ(form.GroupBox6->geometry(), QRect(128, 0, 97, 145));
-    EXPECT_EQ(form.StartButton->x(), 8);
+    EXPECT_EQ(form.GroupBox6->geometry(), QRect(128, 0, 97, 177));
+    EXPECT_EQ(form.StartButton->geometry(), QRect(8, 16, 81, 25));
+    EXPECT_EQ(form.Button1->geometry(), QRect(8, 112, 81, 25));
+    EXPECT_EQ(form.Button4->geometry(), QRect(8, 144, 81, 25));
+    EXPECT_EQ(form.Button4->font(), form.Button1->font());
 
-    form.resize(679, 722);
+    form.resize(679, 754);
     form.LayoutForHeight();
-    EXPECT_EQ(form.GroupBox6->geometry(), QRect(0, 566, 121, 145));
-    for (QPushButton* button : {form.StartButton, form.Button1, form.Button2, form.Button3}) {
+    EXPECT_EQ(form.GroupBox6->geometry(), QRect(0, 566, 121, 177));
+    for (QPushButton* button :
+         {form.StartButton, form.Button1, form.Button2, form.Button3, form.Button4}) {
         EXPECT_EQ(button->x(), 20) << "(121 - 81) div 2";
         EXPECT_EQ(button->size(), QSize(81, 25));
     }
@@ -363,17 +391,127 @@ TEST_F(MainWindowTest, StandardRunsFramesOnlyForTheChangedBackgroundEffectBaseAn
     EXPECT_EQ(Field("Rotation Y")->Value(), 2);
 }
 
-TEST_F(MainWindowTest, FullScreenHidesThePanelAndAPressOnTheDrawingToggles) {
+// The panel is hidden exactly while the window is full screen, by every way
+// in and out; out, the window is as it was. When the window manager leaves
+// full screen by itself, the panel comes back.
+TEST_F(MainWindowTest, HidingThePanelIsFullScreenAndShowingItRestoresTheWindow) {
+    form.showMaximized();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto key = [this](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    const auto press = [this](Qt::MouseButton b) {
+        QTest::mousePress(form.Image1, b, {}, QPoint(300, 200));
+    };
+    const std::pair<const char*, std::function<void()>> ways[][2] = {
+        {{"Vollbild", [this] { QTest::mouseClick(form.Button2, Qt::LeftButton); }},
+         {"a press", [&] { press(Qt::RightButton); }}},
+        {{"F11", [&] { key(Qt::Key_F11); }}, {"Escape", [&] { key(Qt::Key_Escape); }}},
+        {{"F5", [&] { key(Qt::Key_F5); }}, {"F11", [&] { key(Qt::Key_F11); }}},
+        {{"a press", [&] { press(Qt::LeftButton); }}, {"F5", [&] { key(Qt::Key_F5); }}},
+    };
+    for (const auto& [in, out] : ways) {
+        SCOPED_TRACE(std::string(in.first) + ", then " + out.first);
+        in.second();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isFullScreen(); }));
+        EXPECT_FALSE(form.GroupBox1->isVisible());
+        EXPECT_FALSE(form.GroupBox6->isVisible());
+        out.second();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isFullScreen(); }));
+        EXPECT_TRUE(form.isMaximized());
+        EXPECT_TRUE(form.GroupBox1->isVisible());
+        EXPECT_TRUE(form.GroupBox6->isVisible());
+    }
     form.showNormal();
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    EXPECT_FALSE(form.GroupBox1->isVisible());
-    EXPECT_FALSE(form.GroupBox6->isVisible());
-    QTest::mousePress(form.Image1, Qt::RightButton, {}, QPoint(300, 200));
-    EXPECT_TRUE(form.GroupBox1->isVisible());
+    form.Button2->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isFullScreen(); }));
+    form.windowHandle()->setWindowStates(Qt::WindowNoState);  // as a window manager says it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.GroupBox1->isVisible(); }));
     EXPECT_TRUE(form.GroupBox6->isVisible());
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
-    EXPECT_FALSE(form.GroupBox1->isVisible());
-    EXPECT_FALSE(form.GroupBox6->isVisible());
+    EXPECT_FALSE(form.isFullScreen());
+    EXPECT_FALSE(form.isMaximized());
+}
+
+// Where the focus rests on the picture, Space and Pause start and stop as
+// the start button does and Page Down, the right arrow and N ask for the
+// next shape; in the panel the same keys press the focused button and step
+// the focused field, and nothing else.
+TEST_F(MainWindowTest, KeysOnThePictureStartStopAndAskTheNextShapeOnlyThere) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Button2->click();
+    ASSERT_EQ(QApplication::focusWidget(), form.Image1);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Pause}) {
+        QTest::keyClick(form.Image1, key);
+        EXPECT_EQ(form.StartButton->text(), QStringLiteral("STOP")) << key;
+        EXPECT_TRUE(form.Timer1.isActive()) << key;
+        QTest::keyClick(form.Image1, key);
+        EXPECT_EQ(form.StartButton->text(), QStringLiteral("START")) << key;
+        EXPECT_FALSE(form.Timer1.isActive()) << key;
+    }
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_N}) {
+        form.scene().NextShapeAsked = false;
+        QTest::keyClick(form.Image1, key);
+        EXPECT_TRUE(form.scene().NextShapeAsked) << key;
+    }
+    form.scene().NextShapeAsked = false;
+    QTest::keyClick(form.Image1, Qt::Key_Escape);
+    form.Button3->setFocus();
+    QTest::keyClick(form.Button3, Qt::Key_Space);
+    QTest::keyClick(form.Button3, Qt::Key_Pause);
+    EXPECT_EQ(form.StartButton->text(), QStringLiteral("START"));
+    TSpinEdit* size = Field("Größe");
+    size->setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_N, Qt::Key_Up, Qt::Key_PageDown})
+        QTest::keyClick(size, key);
+    EXPECT_EQ(size->text(), QStringLiteral("1")) << "up 1, down 10, clamped";
+    EXPECT_FALSE(form.scene().NextShapeAsked);
+}
+
+// The menu, from its button, from Shift+F10 in a field and from the menu key
+// on the picture (at its centre): the views as a choice with the current one
+// marked, then every function with its key. A view chosen there is the
+// panel's, and "Standard" marks "Mit Brille" again.
+TEST_F(MainWindowTest, TheMenuOffersTheViewsAndEveryFunctionWithItsKey) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const std::pair<const char*, std::function<void()>> opens[] = {
+        {"Menü", [this] { QTest::mouseClick(form.Button4, Qt::LeftButton); }},
+        {"Shift+F10",
+         [this] {
+             Field("Größe")->setFocus();
+             QTest::keyClick(Field("Größe"), Qt::Key_F10, Qt::ShiftModifier);
+         }},
+        {"the menu key", [this] {
+             form.Button2->click();
+             QTest::keyClick(form.Image1, Qt::Key_Menu);
+         }}};
+    for (const auto& [what, open] : opens) {
+        SCOPED_TRACE(what);
+        open();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activePopupWidget() == form.Menu1; }));
+        QStringList items;
+        for (QAction* item : form.Menu1->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text()) +
+                         (item->shortcut().isEmpty() ? QString()
+                                                     : u' ' + item->shortcut().toString()) +
+                         (item->isChecked() ? QStringLiteral("*") : QString());
+        }
+        EXPECT_EQ(items.join(u';'),
+                  QStringLiteral("Mit Brille*;Kreuzblick;Parallelblick;Wackelbild;-;Vollbild F11;-;"
+                                 "Bild speichern … Ctrl+S;Bild kopieren Ctrl+C;-;Tastenkürzel F1;-;"
+                                 "Beenden Ctrl+Q"));
+        form.Menu1->close();
+    }
+    EXPECT_EQ(form.Menu1->pos(), form.Image1->mapToGlobal(form.Image1->rect().center()));
+    form.Menu1->actions()[1]->trigger();
+    EXPECT_EQ(form.panel().Ansicht(), kViewKreuzblick);
+    EXPECT_TRUE(form.Menu1->actions()[1]->isChecked());
+    form.Button3->click();
+    EXPECT_EQ(form.panel().Ansicht(), kViewMitBrille);
+    EXPECT_TRUE(form.Menu1->actions()[0]->isChecked());
 }
 
 TEST_F(MainWindowTest, EnterMovesOnCommitsTheTypedValueAndStillBeeps) {

@@ -1,0 +1,77 @@
+#include "ui/full_screen.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace kaleidra {
+
+namespace {
+
+constexpr int kPointerIdleMilliseconds = 2000;
+
+}  // namespace
+
+FullScreen::FullScreen(QWidget& window) : window_(window) {
+    idle_.setSingleShot(true);
+    idle_.setInterval(kPointerIdleMilliseconds);
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        if (on_ && picture_) picture_->setCursor(Qt::BlankCursor);
+    });
+}
+
+void FullScreen::Watch(QWidget& picture) {
+    picture_ = &picture;
+    picture_->installEventFilter(this);
+}
+
+void FullScreen::Enter() {
+    if (on_) return;
+    on_ = true;
+    granted_ = false;
+    before_ = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMinimized);
+    // Every word of the window system on the window's state reaches its
+    // window handle; the widget hears only of changes from what it asked.
+    if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+    window_.setWindowState(before_ | Qt::WindowFullScreen);
+    if (picture_) picture_->setMouseTracking(true);
+    idle_.start();
+}
+
+void FullScreen::Leave() {
+    if (!on_) return;
+    on_ = false;
+    idle_.stop();
+    ShowPointer();
+    if (window_.windowState() & Qt::WindowFullScreen) window_.setWindowState(before_);
+}
+
+void FullScreen::ShowPointer() {
+    if (!picture_) return;
+    picture_->setMouseTracking(false);
+    picture_->unsetCursor();
+}
+
+// What the window system says of the window's state comes as a spontaneous
+// change; the window's own requests do not.
+bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* handle = window_.windowHandle();
+    if (watched == handle && event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        on_) {
+        const Qt::WindowStates now = handle->windowStates();
+        if (now & Qt::WindowFullScreen) {
+            granted_ = true;
+        } else if (granted_ && !(now & Qt::WindowMinimized)) {
+            on_ = false;
+            idle_.stop();
+            ShowPointer();
+            emit LeftByItself();
+        }
+    } else if (watched == picture_ && event->type() == QEvent::MouseMove && on_) {
+        picture_->unsetCursor();
+        idle_.start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kaleidra
