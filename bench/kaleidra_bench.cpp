@@ -11,11 +11,13 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,13 +43,15 @@ constexpr Size kSizes[] = {
 // A scene as the window runs it, on a raster of the given size, past the
 // start-up frames in which the cloud grows out of the centre.
 struct SceneRig : testing::BasicRig<testing::SeededRandom> {
-    SceneRig(Size size, int effect, bool forget_in_frame) : BasicRig(std::uint64_t{12345}) {
+    SceneRig(Size size, int effect, bool forget_in_frame, int view = kViewMitBrille)
+        : BasicRig(std::uint64_t{12345}) {
         // No window: what a frame would show is taken as shown.
         if (forget_in_frame) toolkit.on_process_messages = [this] { scene.Image1.ForgetChanges(); };
         scene.Image1.Resize(size.width, size.height);
         scene.StartUp();
         scene.Modell_Ausgabe();      // the first frame sets the camera up
         panel.SelectEffect(effect);  // and only then the effect stays
+        panel.SelectView(view);
         for (int i = 0; i < 400; ++i)
             scene.Timer1Timer();
     }
@@ -216,8 +220,8 @@ PerCall Per(AllocationCount before, AllocationCount after, int calls) {
             static_cast<double>(after.mallocs - before.mallocs) / calls};
 }
 
-PerCall FrameAllocations(Size size, int effect) {
-    SceneRig rig(size, effect, true);
+PerCall FrameAllocations(Size size, int effect, int view = kViewMitBrille) {
+    SceneRig rig(size, effect, true, view);
     constexpr int kFrames = 1000;  // six shape changes among them
     const AllocationCount before = Allocations();
     for (int i = 0; i < kFrames; ++i)
@@ -261,6 +265,40 @@ PaintPerCall PaintAllocations(Size size) {
         add(loop, scheduled, Allocations());
     }
     return {Per({}, ours, kPaints), Per({}, update, kPaints), Per({}, loop, kPaints)};
+}
+
+// A frame of each view against the glasses view, in the same rounds: every
+// round runs a batch of frames of each view in turn (starting with another
+// one each round) on scenes set up alike, and compares them within the round,
+// so that a shared machine's load falls on all of them alike. Element 0 is
+// the glasses view's frame in us, the others each view's median ratio to it.
+std::array<double, kViewCount> ViewFrames(Size size, int effect) {
+    std::array<std::unique_ptr<SceneRig>, kViewCount> rigs;
+    for (int view = 0; view < kViewCount; ++view)
+        rigs[view] = std::make_unique<SceneRig>(size, effect, true, view);
+    constexpr int kRounds = 31;
+    constexpr int kBatch = 100;
+    std::array<std::vector<double>, kViewCount> per_round;
+    for (int round = 0; round < kRounds; ++round) {
+        std::array<double, kViewCount> us{};
+        for (int k = 0; k < kViewCount; ++k) {
+            const int view = (round + k) % kViewCount;
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kBatch; ++i)
+                rigs[view]->scene.Timer1Timer();
+            const auto end = std::chrono::steady_clock::now();
+            us[view] = std::chrono::duration<double, std::micro>(end - start).count() / kBatch;
+        }
+        per_round[0].push_back(us[0]);
+        for (int view = 1; view < kViewCount; ++view)
+            per_round[view].push_back(us[view] / us[0]);
+    }
+    std::array<double, kViewCount> median{};
+    for (int view = 0; view < kViewCount; ++view) {
+        std::sort(per_round[view].begin(), per_round[view].end());
+        median[view] = per_round[view][kRounds / 2];
+    }
+    return median;
 }
 
 struct TickRate {
@@ -387,6 +425,7 @@ std::string Fixed(double v, int digits) {
 }  // namespace kaleidra::bench
 
 int main(int argc, char** argv) {
+    using namespace kaleidra;
     using namespace kaleidra::bench;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -400,12 +439,24 @@ int main(int argc, char** argv) {
 
     std::vector<PerCall> frame_new(3);
     std::vector<PerCall> chroma_new(3);
+    std::vector<PerCall> views_new(3);
+    std::array<std::array<double, kViewCount>, 3> view_us{};
+    std::array<std::array<double, kViewCount>, 3> chroma_view_us{};
     std::vector<PerCall> paint_ours(3);
     std::vector<PerCall> paint_update(3);
     std::vector<PerCall> paint_loop(3);
     for (int i = 0; i < 3; ++i) {
         frame_new[i] = FrameAllocations(kSizes[i], 0);
         chroma_new[i] = FrameAllocations(kSizes[i], 6);
+        for (int view = kViewKreuzblick; view < kViewCount; ++view) {
+            for (int effect : {kEffectRotCyan, kEffectChroma}) {
+                const PerCall p = FrameAllocations(kSizes[i], effect, view);
+                views_new[i].news = std::max(views_new[i].news, p.news);
+                views_new[i].mallocs = std::max(views_new[i].mallocs, p.mallocs);
+            }
+        }
+        view_us[i] = ViewFrames(kSizes[i], kEffectRotCyan);
+        chroma_view_us[i] = ViewFrames(kSizes[i], kEffectChroma);
         const PaintPerCall paint = PaintAllocations(kSizes[i]);
         paint_ours[i] = paint.ours;
         paint_update[i] = paint.update;
@@ -436,6 +487,31 @@ int main(int argc, char** argv) {
         t.Row("  frame / bare fill of its size", Fixed(us(frame, 0) / us("BareFill", 0), 3),
               Fixed(us(frame, 1) / us("BareFill", 1), 3), Fixed(of_fill, 3), "<= 0.25 at 3840x2160",
               of_fill > 0 && of_fill <= 0.25);
+    }
+    // The views without glasses against the glasses view, frame for frame.
+    // Judged with the colour pairs, where both draw two clouds; with "Chroma"
+    // the glasses picture draws one and the side-by-side views two.
+    for (const auto& [per_size, effect] :
+         {std::pair{&view_us, "Rot/Cyan"}, std::pair{&chroma_view_us, "Chroma"}}) {
+        const auto& v = *per_size;
+        const bool judged = per_size == &view_us;
+        t.Info(std::string("frame, Mit Brille, ") + effect + " (us)", Fixed(v[0][0], 1),
+               Fixed(v[1][0], 1), Fixed(v[2][0], 1));
+        for (int view = kViewKreuzblick; view < kViewCount; ++view) {
+            static const char* const kNames[] = {"", "Kreuzblick", "Parallelblick", "Wackelbild"};
+            const std::string what = std::string("  ") + kNames[view] + " / Mit Brille";
+            const std::string a = Fixed(v[0][view], 2);
+            const std::string b = Fixed(v[1][view], 2);
+            const std::string c = Fixed(v[2][view], 2);
+            if (!judged) {
+                t.Info(what, a, b, c);
+                continue;
+            }
+            bool met = true;
+            for (int i = 0; i < 3; ++i)
+                met = met && v[i][view] > 0 && v[i][view] <= 1.1;
+            t.Row(what, a, b, c, "<= 1.1", met);
+        }
     }
     {
         const auto v = three("BareFill", 1);
@@ -494,9 +570,11 @@ int main(int argc, char** argv) {
     };
     alloc_row("operator new per frame, Anzeige", frame_new, false);
     alloc_row("operator new per frame, Chroma", chroma_new, false);
+    alloc_row("operator new per frame, other views", views_new, false);
     if (CountsMalloc()) {
         alloc_row("malloc per frame, Anzeige", frame_new, true);
         alloc_row("malloc per frame, Chroma", chroma_new, true);
+        alloc_row("malloc per frame, other views", views_new, true);
     }
     alloc_row("operator new per paint, our code", paint_ours, false);
     if (CountsMalloc()) alloc_row("malloc per paint, our code", paint_ours, true);
