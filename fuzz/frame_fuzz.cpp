@@ -1,4 +1,4 @@
-// One to three frames from an arbitrary state: any panel texts and values,
+// One to three frames from an arbitrary state: any panel texts, values and view,
 // camera values, angles, a due shape and any point coordinates. A frame may
 // fail, but only into the recovery, and nothing may crash or go non-finite.
 //
@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         panel.SelectBackground(in.ConsumeIntegralInRange(-1, 1));
         panel.SelectEffect(in.ConsumeIntegralInRange(-1, kEffectCount - 1));
         panel.ChooseDirekt(in.ConsumeBool());
+        panel.SelectView(in.ConsumeIntegralInRange<int>(-1, kViewCount));
     });
 
     // The frame state as the tick leaves it: angles in -359..359, shapes 1..24.
@@ -91,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene.SwitchCounter = in.ConsumeIntegral<int>();
     scene.ShapeNo = in.ConsumeIntegralInRange(1, kShapeCount);
     scene.NewShape = in.ConsumeBool();
+    scene.NextShapeAsked = in.ConsumeBool();
+    scene.WiggleTicks = in.ConsumeIntegralInRange(0, kWiggleTicks - 1);
+    scene.WiggleSecond = in.ConsumeBool();
     // The camera set-up overwrites all three; only a distance of 0 changes its course.
     scene.CameraDistance = in.ConsumeBool() ? 0.0 : Coordinate(in);
     scene.EyeOffset = Coordinate(in);
@@ -108,8 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int frames = in.ConsumeIntegralInRange(1, 3);
     for (int i = 0; i < frames; ++i) {
         const long long boxes = rig.toolkit.error_boxes;
-        if (in.ConsumeBool() && rig.toolkit.timer_enabled) {
+        const int how = in.ConsumeIntegralInRange(0, 2);
+        if (how == 0 && rig.toolkit.timer_enabled) {
             scene.Timer1Timer();
+        } else if (how == 1 && !rig.toolkit.timer_enabled) {
+            for (int tick = 0; tick < kWiggleTicks; ++tick)
+                scene.WiggleTick();  // a stopped animation's tick, one redraw among them
         } else {
             scene.Modell_Ausgabe();  // as a change handler runs it
         }
