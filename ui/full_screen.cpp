@@ -9,6 +9,7 @@ namespace kaleidra {
 namespace {
 
 constexpr int kPointerIdleMilliseconds = 2000;
+constexpr int kSettleMilliseconds = 250;
 
 }  // namespace
 
@@ -17,6 +18,21 @@ FullScreen::FullScreen(QWidget& window) : window_(window) {
     idle_.setInterval(kPointerIdleMilliseconds);
     connect(&idle_, &QTimer::timeout, this, [this] {
         if (on_ && picture_) picture_->setCursor(Qt::BlankCursor);
+    });
+    // A report of the window out of full screen may be a late answer to an
+    // earlier request (F11 pressed twice quickly): only one that still holds
+    // a moment later is the window manager's own doing.
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        const QWindow* handle = window_.windowHandle();
+        if (!on_ || !handle ||
+            handle->windowStates() & (Qt::WindowFullScreen | Qt::WindowMinimized))
+            return;
+        on_ = false;
+        idle_.stop();
+        ShowPointer();
+        emit LeftByItself();
     });
 }
 
@@ -42,6 +58,7 @@ void FullScreen::Leave() {
     if (!on_) return;
     on_ = false;
     idle_.stop();
+    settle_.stop();
     ShowPointer();
     if (window_.windowState() & Qt::WindowFullScreen) window_.setWindowState(before_);
 }
@@ -59,14 +76,10 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle && event->type() == QEvent::WindowStateChange && event->spontaneous() &&
         on_) {
         const Qt::WindowStates now = handle->windowStates();
-        if (now & Qt::WindowFullScreen) {
+        if (now & Qt::WindowFullScreen)
             granted_ = true;
-        } else if (granted_ && !(now & Qt::WindowMinimized)) {
-            on_ = false;
-            idle_.stop();
-            ShowPointer();
-            emit LeftByItself();
-        }
+        else if (granted_ && !(now & Qt::WindowMinimized))
+            settle_.start();
     } else if (watched == picture_ && event->type() == QEvent::MouseMove && on_) {
         picture_->unsetCursor();
         idle_.start();

@@ -41,6 +41,7 @@ private:
     bool granted_ = false;
     Qt::WindowStates before_;
     QTimer idle_;
+    QTimer settle_;
 };
 
 }  // namespace kaleidra

@@ -366,6 +366,67 @@ def idle_unseen_saved_and_closed():
     check("Ctrl+Q closes the program", wait_for(ANSWER, lambda: app.proc.poll() is not None))
 
 
+def full_screen_and_keys_for_watching():
+    """F11, Space, Page Down and Escape, as a teacher's remote sends them."""
+    app = App()
+    for name in ("Rotation Y", "Wechsel"):  # X and Z are 0 already
+        app.type_into(name, "0")
+    xdo("key", "Tab", "F11")
+    state = lambda: out("xprop", "-id", app.window, "_NET_WM_STATE")  # noqa: E731
+    check("F11 gives a window that covers the screen without a title bar, the panel hidden",
+          app.wait(lambda: "FULLSCREEN" in state() and frame_of("Kaleidra")[:4] == (
+              0, 0, WIDTH, HEIGHT) and not app.shown("Steuerungspanel"), MANAGE))
+    xdo("key", "space")
+    check("Space on the picture stops the animation", app.wait(lambda: not app.running()))
+    xdo("key", "space")
+    check("... and starts it again", app.wait(app.running))
+    need(app.still(), "with every speed 0 the picture came to rest")
+    xdo("key", "Next")
+    check("Page Down changes the shape while every speed is 0", app.moving())
+    xdo("key", "Escape")
+    check("Escape gives back the maximised window with its title bar and the panel",
+          app.wait(lambda: app.shown("Steuerungspanel") and "MAXIMIZED_VERT" in state()
+                   and "FULLSCREEN" not in state() and frame_of("Kaleidra")[1] == 0
+                   and geometry(app.window)[1] > 0, MANAGE))
+
+
+def the_menu_and_the_views():
+    app = App()
+
+    def menu_by(action):
+        """The menu that `action` opens, as a screen reader meets it: by its first item."""
+        focused = events_after("object:state-changed:focused", lambda: (action(), xdo("key", "Down")),
+                               lambda e: e.detail1 and e.source.getRoleName() == "menu item")
+        need(focused, "a menu opened")
+        return {a.name: (a.queryAction().getKeyBinding(0), a.getState().contains(
+            pyatspi.STATE_CHECKED)) for a in focused[0].source.parent if a.name}
+
+    items = menu_by(lambda: app.click("Menü"))
+    check(f"Menü opens a menu a screen reader hears with its keys and the chosen view ({items})",
+          items.get("Mit Brille") == ("", True) and items.get("Vollbild", [""])[0] == "F11"
+          and items.get("Beenden", [""])[0] == "Ctrl+Q" and len(items) == 9)
+    xdo("key", "Down", "Return")  # the item after "Mit Brille"
+    x, y, w, h = app.extents("Anzeige")
+
+    def two_clouds():  # right of the panel and the buttons, in each half
+        px, white = Shot(), (255, 255, 255)
+        return px.count(x, y, w, h, (255, 0, 0)) == 0 and px.count(x, y, w, h, (0, 255, 255)) == 0 \
+            and px.count(x + 260, y, w // 2 - 260, h, white) > 50 \
+            and px.count(x + w // 2, y, w - w // 2, h, white) > 50
+
+    check("Kreuzblick from the menu shows two clouds, no red and no cyan", app.wait(two_clouds))
+    items = menu_by(lambda: xdo("key", "shift+F10"))
+    check("Shift+F10 opens the same menu, Kreuzblick marked",
+          items.get("Kreuzblick", ["", False])[1] and not items["Mit Brille"][1])
+    xdo("key", "Down", "Down", "Down", "Return")  # "Wackelbild"
+    app.click("STOP")
+    need(app.wait(lambda: not app.running()), "STOP stopped the animation")
+    check("Wackelbild goes on alternating while stopped", app.moving())
+    xdo("key", "F1")
+    check("F1 shows the box of keys", app.wait(lambda: frame_of("Tastenkürzel")))
+    xdo("key", "Return")
+
+
 class Requests:
     """Requests on the accessibility bus sent as a flooding client sends
     them: without waiting for replies."""
@@ -481,10 +542,10 @@ def focus_and_what_a_screen_reader_hears():
     check("with the panel hidden the focus is on the picture",
           app.wait(lambda: app.state("Anzeige", pyatspi.STATE_FOCUSED))
           and not app.state("STOP", pyatspi.STATE_FOCUSED))
-    xdo("key", "space", "Return", "F11")  # F11 handled, so are the two before it
+    xdo("key", "Return", "F11")  # F11 handled, so is the one before it
     check("F11 brings the panel back with the focus on Morph, where it was",
           app.wait(lambda: app.state("Morph", pyatspi.STATE_FOCUSED)))
-    check("... and Space and Enter on the picture pressed nothing", app.running())
+    check("... and Enter on the picture pressed nothing", app.running())
     heard = len(events_after("object:property-change:accessible-value", lambda: xdo("key", "Up"),
                              lambda e: e.source.name == "Morph", then=1.5))
     check(f"one arrow step is one value change for a screen reader (heard {heard})", heard == 1)
@@ -672,6 +733,7 @@ def on_wayland():
 
 report.scenarios(session, typed_values_and_the_mouse, defaults_and_groups,
                  the_picture_fills_the_window, keys_menus_and_boxes,
+                 full_screen_and_keys_for_watching, the_menu_and_the_views,
                  idle_unseen_saved_and_closed, a_flood_of_requests, requests_in_their_order,
                  written_values, focus_and_what_a_screen_reader_hears,
                  larger_text_a_dark_palette_a_short_screen, random_clicks_and_keys,

@@ -424,6 +424,11 @@ TEST_F(MainWindowTest, HidingThePanelIsFullScreenAndShowingItRestoresTheWindow) 
     form.showNormal();
     form.Button2->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isFullScreen(); }));
+    // The pointer hides after 2 s without a move over the picture.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form.Image1->cursor().shape() == Qt::BlankCursor; }, 3000));
+    QTest::mouseMove(form.Image1, QPoint(10, 10));
+    EXPECT_NE(form.Image1->cursor().shape(), Qt::BlankCursor);
     form.windowHandle()->setWindowStates(Qt::WindowNoState);  // as a window manager says it
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.GroupBox1->isVisible(); }));
     EXPECT_TRUE(form.GroupBox6->isVisible());
