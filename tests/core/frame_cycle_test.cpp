@@ -128,20 +128,13 @@ TEST(View, ChoosingOneDrawsAFrameAndTheDefaultsRestoreItLast) {
     SceneRig rig;
     rig.scene.StartUp();
     rig.scene.Modell_Ausgabe();
-    const long long frames = rig.panel.handler_frames;
-    rig.panel.SelectView(kViewKreuzblick);
-    rig.panel.SelectView(kViewKreuzblick);
-    rig.panel.SelectView(kViewCount);
-    rig.panel.SelectView(-1);
-    EXPECT_EQ(rig.panel.Ansicht(), kViewKreuzblick);
-    EXPECT_EQ(rig.panel.handler_frames, frames + 1);
-
     rig.panel.Quietly([&] { rig.panel.SelectEffect(kEffectGrau); });
-    std::vector<int> views_seen;
-    rig.toolkit.on_process_messages = [&] { views_seen.push_back(rig.panel.Ansicht()); };
-    rig.scene.Standardwerte();
-    EXPECT_EQ(views_seen, (std::vector<int>{kViewKreuzblick, kDefaultView}))
-        << "the effect's frame first, the view's last";
+    std::vector<int> views_drawn;
+    rig.toolkit.on_process_messages = [&] { views_drawn.push_back(rig.panel.Ansicht()); };
+    for (int view : {1, 1, 4, -1})  // "Kreuzblick" draws once; 4 and -1 are no views
+        rig.panel.SelectView(view);
+    rig.scene.Standardwerte();  // the effect's frame first, the view's last
+    EXPECT_EQ(views_drawn, (std::vector<int>{kViewKreuzblick, kViewKreuzblick, kDefaultView}));
     EXPECT_TRUE(testing::AtDefaults(rig.panel));
 }
 

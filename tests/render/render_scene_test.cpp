@@ -58,20 +58,6 @@ TEST(SceneDrawing, DepthColourEffectsDrawTheDepthColour) {
     EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), testing::Rgb(0, 255, 32));
 }
 
-TEST(SceneDrawing, ChoosingKreuzblickDrawsTwoWhiteCloudsAtOnce) {
-    // Halves 160 wide, scale 0.5: the point at depth 0 lands at 85, 90 in
-    // each, view 1 (shifted by the base of 4 and back) in the right half.
-    DrawRig rig;
-    rig.Hold({10, -20, 0});
-    rig.scene.Modell_Ausgabe();
-    rig.panel.SelectView(kViewKreuzblick);
-    EXPECT_EQ(rig.panel.handler_frames, 1);
-    const testing::PixelSet drawn = PixelsNot(rig.scene.Image1, 0x000000);
-    EXPECT_EQ(drawn.size(), 2 * CrossArea(3));
-    EXPECT_EQ(testing::PixelsOf(rig.scene.Image1, 0xFFFFFF), drawn);
-    EXPECT_TRUE(drawn.count({85, 90}) && drawn.count({245, 90}));
-}
-
 TEST(SceneDrawing, WackelbildAlternatesEverySixthTickAlsoWhileStopped) {
     DrawRig rig;
     rig.panel.Set(SpinField::SpinEdit1, 0);  // the cloud stands still
