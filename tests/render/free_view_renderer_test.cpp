@@ -90,7 +90,7 @@ TEST(Anzeige_Frei, EachViewIsTheGlassesPictureOfThatViewInItsPlace) {
         f.EyeOffset = c.eye;
         const Colour background = c.background == 0 ? 0x000000 : 0xFFFFFF;
 
-        // The parts: halves of 16 and 17 (view 1 on the right when crossed),
+        // The parts: halves of 41 and 42 (view 1 on the right when crossed),
         // or the whole area.
         const bool wiggle = c.view == kViewWackelbild;
         const int half = wiggle ? kW : kW / 2;
