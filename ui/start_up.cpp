@@ -107,7 +107,12 @@ constexpr const char* kUsage =
     "Tasten im Fenster:\n"
     "  Strg+S  Bild speichern         Strg+C  Bild kopieren\n"
     "  F11     Steuerungspanel aus- und einblenden\n"
+    "          (ausgeblendet im Vollbild; F5 wie F11)\n"
     "  Esc     Steuerungspanel nach \"Vollbild\" zurückholen\n"
+    "  Leertaste, Pause           auf dem Bild: anhalten und fortsetzen\n"
+    "  Bild ab, Pfeil rechts, N   auf dem Bild: nächstes Objekt\n"
+    "  Menütaste, Umschalt+F10    Menü (Ansicht, Vollbild, Bild, Tasten, Beenden)\n"
+    "  F1      alle Tasten\n"
     "  Strg+Q  beenden\n";
 
 // The toolkit's own options, which it takes from the command line itself:
