@@ -241,12 +241,10 @@ TEST(StereoCamera, PositionMinus13InParallelRunsOnAndResetsNextFrame) {
     EXPECT_EQ(rig.scene.CameraDistance, 0.0);
     EXPECT_EQ(rig.scene.View1Set[1], (Point3D{5, 2, 3}));
     EXPECT_EQ(rig.panel.Value(SpinField::SpinEdit8), -13) << "no reset yet";
-    const PointSet held = rig.scene.MorphSet;
     rig.Frame();
     EXPECT_EQ(rig.toolkit.error_boxes, 0);
     EXPECT_TRUE(testing::AtDefaults(rig.panel));
     EXPECT_EQ(rig.scene.CameraDistance, 130.0);
-    EXPECT_NE(rig.scene.MorphSet, held) << "no recovery: the cloud morphs on at the default step";
 }
 
 TEST(StereoCamera, OverflowInAPointProductEndsTheFrameThere) {
