@@ -4,7 +4,8 @@ server (Xvfb 1600x1000) with its own Xwayland, the program started as a GNOME
 session starts it (WAYLAND_DISPLAY and DISPLAY both set, XDG_CURRENT_DESKTOP
 GNOME, no QT_QPA_PLATFORM). The boxes are opened through AT-SPI; where they
 are is read from what the compositor draws, and how the desktop treats each
-window from the window manager's own properties. Exit 1 when a check fails,
+window from the window manager's own properties; full screen and back by
+the panel's button and Escape. Exit 1 when a check fails,
 77 (skipped) when mutter or a tool is missing.
     gnome_session.py PROGRAM"""
 
@@ -102,6 +103,16 @@ def the_gnome_desktop():
           wait_for(MANAGE, lambda: "HIDDEN" not in prop(main, "_NET_WM_STATE")
                    and "MAXIMIZED_VERT" in prop(main, "_NET_WM_STATE")
                    and "MAXIMIZED_HORZ" in prop(main, "_NET_WM_STATE") and panel_drawn()))
+
+    press("Vollbild")
+    state = lambda: prop(main, "_NET_WM_STATE")  # noqa: E731
+    check("Vollbild puts the window full screen, without mutter's frame",
+          wait_for(MANAGE, lambda: "FULLSCREEN" in state() and not panel_drawn()
+                   and re.search(r"= 0, 0, 0, 0", prop(main, "_NET_FRAME_EXTENTS"))))
+    xdo("key", "Escape")
+    check("Escape gives back the maximised window with its panel",
+          wait_for(MANAGE, lambda: "FULLSCREEN" not in state() and "MAXIMIZED_VERT" in state()
+                   and panel_drawn()))
 
     press("Info")
     check("the info box is centred", wait_for(MANAGE, centred))
