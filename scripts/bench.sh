@@ -3,8 +3,9 @@
 # benchmarks: frame and paint at three window sizes beside a bare fill and a
 # bare copy, allocations per frame and per paint, the tick rate of the real
 # window; then the whole program against a minimal Qt window in Xvfb at
-# 1600x1000 and 3840x2160. Prints two tables; exits non-zero when a figure
-# misses its bar, and names it.
+# 1600x1000 and 3840x2160, and each view without glasses against the glasses
+# view, full screen, in the same rounds. Prints two tables; exits non-zero
+# when a figure misses its bar, and names it.
 #   scripts/bench.sh                            every figure
 #   WHOLE_PROGRAM_ROUNDS=9 scripts/bench.sh     more rounds of the whole program
 # Extra arguments go to the benchmark binary (e.g. --benchmark_filter=Paint).
