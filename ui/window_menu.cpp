@@ -56,7 +56,7 @@ void TForm1::AddShortcuts() {
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         add(keys, [this] { gate_.AfterFrames([this] { OpenMenu(); }); });
 
-    const auto act = [this](const char* text, QList<QKeySequence> keys, auto handler) {
+    const auto act = [this](const char* text, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(QString::fromUtf8(text), this);
         action->setShortcuts(keys);
         addAction(action);
