@@ -19,9 +19,17 @@ void TickWithoutFrames(SceneRig& rig, int ticks) {
     rig.scene.Busy = false;
 }
 
-TEST(Tick, FirstShapeChangeComesOnTheTick167AtDefaultSpeed) {
+// A started scene: the timer runs and shape 1 is built.
+struct Started : ::testing::Test {
+    Started() { rig.scene.StartUp(); }
     SceneRig rig;
-    rig.scene.StartUp();
+};
+using Tick = Started;
+using View = Started;
+using StartStop = Started;
+using Frame = Started;
+
+TEST_F(Tick, FirstShapeChangeComesOnTheTick167AtDefaultSpeed) {
     rig.panel.Set(CheckField::CheckBox1, false);
     TickWithoutFrames(rig, 166);
     EXPECT_EQ(rig.scene.SwitchCounter, 996);
@@ -39,9 +47,7 @@ TEST(Tick, FirstShapeChangeComesOnTheTick167AtDefaultSpeed) {
     EXPECT_EQ(rig.scene.ShapeNo, 3);
 }
 
-TEST(Tick, ShapeChangeSpeedFiftyChangesEveryTwentyTicksAndZeroNever) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, ShapeChangeSpeedFiftyChangesEveryTwentyTicksAndZeroNever) {
     rig.panel.Set(CheckField::CheckBox1, false);
     rig.panel.Set(SpinField::SpinEdit2, 50);
     std::vector<int> change_ticks;
@@ -60,9 +66,7 @@ TEST(Tick, ShapeChangeSpeedFiftyChangesEveryTwentyTicksAndZeroNever) {
     EXPECT_EQ(rig.scene.SwitchCounter, 0);
 }
 
-TEST(Tick, FixedOrderRunsOneToTwentyFourAndStartsOver) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, FixedOrderRunsOneToTwentyFourAndStartsOver) {
     rig.panel.Set(CheckField::CheckBox1, false);
     rig.panel.Set(SpinField::SpinEdit2, 1000);  // typed, not yet clamped: a change on every tick
     rig.scene.ShapeNo = 22;
@@ -74,16 +78,14 @@ TEST(Tick, FixedOrderRunsOneToTwentyFourAndStartsOver) {
     EXPECT_EQ(order, (std::vector<int>{23, 24, 1, 2, 3}));
 }
 
-TEST(Tick, RandomOrderDrawsFromTheSharedSourceAndMayRepeat) {
-    SceneRig low(FixedRandom::End::Low);
-    low.scene.StartUp();
-    low.panel.Set(SpinField::SpinEdit2, 1000);
-    low.scene.ShapeNo = 1;
-    const int draws = low.random.draws;
-    TickWithoutFrames(low, 1);
-    EXPECT_EQ(low.scene.ShapeNo, 1) << "the shape already shown can come again";
-    EXPECT_TRUE(low.scene.NewShape);
-    EXPECT_EQ(low.random.draws, draws + 1);
+TEST_F(Tick, RandomOrderDrawsFromTheSharedSourceAndMayRepeat) {
+    rig.panel.Set(SpinField::SpinEdit2, 1000);
+    rig.scene.ShapeNo = 1;
+    const int draws = rig.random.draws;  // a source that yields the low end
+    TickWithoutFrames(rig, 1);
+    EXPECT_EQ(rig.scene.ShapeNo, 1) << "the shape already shown can come again";
+    EXPECT_TRUE(rig.scene.NewShape);
+    EXPECT_EQ(rig.random.draws, draws + 1);
 
     SceneRig high(FixedRandom::End::High);
     high.scene.StartUp();
@@ -92,9 +94,7 @@ TEST(Tick, RandomOrderDrawsFromTheSharedSourceAndMayRepeat) {
     EXPECT_EQ(high.scene.ShapeNo, 24);
 }
 
-TEST(Tick, AskedNextShapeComesByTheThresholdsRuleOnceAndWaitsWhileStopped) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, AskedNextShapeComesByTheThresholdsRuleOnceAndWaitsWhileStopped) {
     rig.scene.Modell_Ausgabe();  // the first frame's camera reset is behind us
     rig.panel.Set(CheckField::CheckBox1, false);
     // Asked below the threshold, then reaching it in the same tick: one change each.
@@ -124,9 +124,7 @@ TEST(Tick, AskedNextShapeComesByTheThresholdsRuleOnceAndWaitsWhileStopped) {
     EXPECT_EQ(high.scene.ShapeNo, 24);
 }
 
-TEST(View, ChoosingOneDrawsAFrameAndTheDefaultsRestoreItLast) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(View, ChoosingOneDrawsAFrameAndTheDefaultsRestoreItLast) {
     rig.scene.Modell_Ausgabe();
     rig.panel.Quietly([&] { rig.panel.SelectEffect(kEffectGrau); });
     std::vector<int> views_drawn;
@@ -138,9 +136,7 @@ TEST(View, ChoosingOneDrawsAFrameAndTheDefaultsRestoreItLast) {
     EXPECT_TRUE(testing::AtDefaults(rig.panel));
 }
 
-TEST(Tick, YSpeedTwoTurnsThroughMinus358BackToZero) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, YSpeedTwoTurnsThroughMinus358BackToZero) {
     for (int tick = 1; tick <= 179; ++tick) {
         TickWithoutFrames(rig, 1);
         ASSERT_EQ(rig.scene.AngleY, -2 * tick);
@@ -155,9 +151,7 @@ TEST(Tick, YSpeedTwoTurnsThroughMinus358BackToZero) {
     EXPECT_EQ(rig.scene.AngleY, 0);
 }
 
-TEST(Tick, XAndZReturnToZeroAtSpeedZeroButYKeepsItsAngle) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, XAndZReturnToZeroAtSpeedZeroButYKeepsItsAngle) {
     rig.panel.Set(SpinField::SpinEdit6, 7);
     rig.panel.Set(SpinField::SpinEdit7, -9);
     TickWithoutFrames(rig, 60);
@@ -175,17 +169,13 @@ TEST(Tick, XAndZReturnToZeroAtSpeedZeroButYKeepsItsAngle) {
     EXPECT_EQ(rig.scene.AngleY, y);
 }
 
-TEST(Tick, UnparsableRotationTextReadsAsMinusTenAndTurnsTenDegreesUp) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, UnparsableRotationTextReadsAsMinusTenAndTurnsTenDegreesUp) {
     rig.panel.Quietly([&] { rig.panel.Type(SpinField::SpinEdit1, "abc"); });
     TickWithoutFrames(rig, 3);
     EXPECT_EQ(rig.scene.AngleY, 30);
 }
 
-TEST(Tick, HugeTypedSpeedsWrapWithoutFault) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Tick, HugeTypedSpeedsWrapWithoutFault) {
     rig.panel.Set(SpinField::SpinEdit1, -2147483647 - 1);
     rig.panel.Set(SpinField::SpinEdit2, 2147483647);
     rig.scene.AngleY = 5;
@@ -198,9 +188,7 @@ TEST(Tick, HugeTypedSpeedsWrapWithoutFault) {
     EXPECT_FALSE(rig.scene.NewShape);
 }
 
-TEST(StartStop, StartUpRunsTheTimerAtTwentyMillisecondsAndTheButtonTogglesIt) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(StartStop, StartUpRunsTheTimerAtTwentyMillisecondsAndTheButtonTogglesIt) {
     EXPECT_TRUE(rig.toolkit.timer_enabled);
     EXPECT_EQ(rig.toolkit.interval, 20);
     EXPECT_EQ(rig.toolkit.caption, "STOP");
@@ -221,22 +209,17 @@ TEST(StartStop, StartUpRunsTheTimerAtTwentyMillisecondsAndTheButtonTogglesIt) {
     EXPECT_EQ(rig.toolkit.caption, "START");
 }
 
-TEST(Frame, EveryFrameMovesTheCloudOneStepWhoeverStartsIt) {
-    SceneRig rig;
-    rig.scene.StartUp();  // shape 1 with the low source: every point at (-55, -55, -55)
+TEST_F(Frame, EveryFrameMovesTheCloudOneStepWhoeverStartsIt) {
     rig.scene.StartButtonClick();
-    rig.scene.Modell_Ausgabe();
-    for (int i = 1; i <= kPointCount; ++i) {
+    rig.scene.Modell_Ausgabe();  // shape 1, the low source's: all at (-55, -55, -55)
+    for (int i = 1; i <= kPointCount; ++i)
         ASSERT_EQ(rig.scene.MorphSet[i], (Point3D{-1, -1, -1}));
-    }
     EXPECT_EQ(rig.scene.WorkSet, rig.scene.MorphSet);
     EXPECT_FALSE(rig.scene.Busy);
     EXPECT_EQ(rig.toolkit.process_calls, 1);
 }
 
-TEST(Frame, ATickDuringStepSevenAdvancesTheAnglesButRunsNoFrame) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Frame, ATickDuringStepSevenAdvancesTheAnglesButRunsNoFrame) {
     rig.scene.Modell_Ausgabe();  // the first frame's camera reset is behind us
     const int frames = rig.toolkit.process_calls;
     const int counter = rig.scene.SwitchCounter;
@@ -255,9 +238,7 @@ TEST(Frame, ATickDuringStepSevenAdvancesTheAnglesButRunsNoFrame) {
     EXPECT_FALSE(rig.scene.Busy);
 }
 
-TEST(Frame, ANestedFrameClearsBusyForTheRestOfTheOuterFrame) {
-    SceneRig rig;
-    rig.scene.StartUp();
+TEST_F(Frame, ANestedFrameClearsBusyForTheRestOfTheOuterFrame) {
     rig.scene.Modell_Ausgabe();
     int depth = 0;
     bool busy_after_nested = true;
@@ -282,12 +263,8 @@ void FailNextFrames(SceneRig& rig, int count) {
 }
 
 // Started, with the first frame's camera reset behind it.
-struct Recovery : ::testing::Test {
-    void SetUp() override {
-        rig.scene.StartUp();
-        rig.scene.Modell_Ausgabe();
-    }
-    SceneRig rig;
+struct Recovery : Started {
+    void SetUp() override { rig.scene.Modell_Ausgabe(); }
 };
 
 void MessUpEverything(SceneRig& rig) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cmath>
 #include <limits>
 
 #include "core/fp_checks.h"
@@ -63,31 +62,30 @@ TEST(Anzeige, ProjectsThroughTheScreenFrame) {
     EXPECT_EQ(PixelsOf(image, kRed), ThinCross(344, 258));
 }
 
-TEST(Anzeige, RoundsHalvesToEven) {
+TEST(Anzeige, RoundsHalvesToEvenAndKeepsTheLow32BitsOfAFarCoordinate) {
     struct Case {
-        double x;
-        int pixel;
+        double x, y;
+        int px, py;
     };
-    // On 8 x 8, x / 40 + 4: 4.5, 5.5, 3.5, 2.5.
-    const Case cases[] = {{20, 4}, {60, 6}, {-20, 4}, {-60, 2}, {59, 5}, {61, 6}};
+    // On 8 x 8, x / 40 + 4: 4.5, 5.5, 3.5, 2.5; 2^32 pixels to the right is
+    // pixel 4 again, 2^33 + 2 below is row 6.
+    const Case cases[] = {{20, 0, 4, 4},
+                          {60, 0, 6, 4},
+                          {-20, 0, 4, 4},
+                          {-60, 0, 2, 4},
+                          {59, 0, 5, 4},
+                          {61, 0, 6, 4},
+                          {171798691840.0, 343597383760.0, 4, 6}};
     for (const Case& c : cases) {
         RasterSurface image = Surface(8, 8);
         TestFrame frame;
-        frame.Place(1, {c.x, 0, 0}, {1e6, 0, 0});  // view 2 off the surface
+        frame.Place(1, {c.x, c.y, 0}, {1e6, 0, 0});  // view 2 off the surface
         Anzeige(image, frame.Input());
-        EXPECT_EQ(PixelsOf(image, kRed), ThinCross(c.pixel, 4)) << c.x;
+        EXPECT_EQ(PixelsOf(image, kRed), ThinCross(c.px, c.py)) << c.x;
     }
 }
 
-TEST(Anzeige, KeepsTheLow32BitsOfAFarCoordinate) {
-    // 2^32 pixels to the right is pixel 4 again; 2^33 + 2 below is row 6.
-    RasterSurface image = Surface(8, 8);
-    TestFrame frame;
-    frame.Place(1, {4294967296.0 * 40, 8589934594.0 * 40, 0}, {1e6, 0, 0});
-    Anzeige(image, frame.Input());
-    EXPECT_EQ(PixelsOf(image, kRed), ThinCross(4, 6));
-}
-
+// Red and cyan overlap white on black and black on white; so do the other pairs.
 TEST(Anzeige, MixesTheColourPairsByTheBackground) {
     struct Case {
         int effect;
@@ -123,22 +121,6 @@ TEST(Anzeige, MixesTheColourPairsByTheBackground) {
             EXPECT_EQ(PixelsOf(image, bg).size(), 64u - 5u);
         }
     }
-}
-
-TEST(Anzeige, RedAndCyanOverlapWhiteOnBlackAndBlackOnWhite) {
-    RasterSurface image = Surface(8, 8);
-    TestFrame frame;
-    frame.Place(1, On8(4, 4), On8(5, 4));
-    Anzeige(image, frame.Input());
-    EXPECT_EQ(PixelsOf(image, kWhite), (PixelSet{{4, 4}}));
-    EXPECT_EQ(PixelsOf(image, kRed), (PixelSet{{3, 4}, {4, 3}}));
-    EXPECT_EQ(PixelsOf(image, kCyan), (PixelSet{{5, 4}, {5, 3}}));
-
-    frame.RadioGroup1 = 1;
-    Anzeige(image, frame.Input());
-    EXPECT_EQ(PixelsOf(image, kBlack), (PixelSet{{4, 4}}));
-    EXPECT_EQ(PixelsOf(image, kCyan), (PixelSet{{3, 4}, {4, 3}}));
-    EXPECT_EQ(PixelsOf(image, kRed), (PixelSet{{5, 4}, {5, 3}}));
 }
 
 TEST(PointSize, FollowsTheDepthBandsWithThresholdsInTheLowerBand) {

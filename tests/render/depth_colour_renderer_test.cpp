@@ -116,15 +116,13 @@ TEST(HSVtoRGB, ConvertsEachSectorAndTheEdgeHues) {
         EXPECT_EQ(b, c.b) << c.h << " " << c.s << " " << c.v;
     }
     // p, q and t with a partial saturation: hue 30 is (V, t, p), 90 is (q, V, p).
-    double r, g, b;
-    HSVtoRGB(30, 0.5, 0.8, r, g, b);
-    EXPECT_DOUBLE_EQ(r, 0.8);
-    EXPECT_DOUBLE_EQ(g, 0.6);
-    EXPECT_DOUBLE_EQ(b, 0.4);
-    HSVtoRGB(90, 0.5, 0.8, r, g, b);
-    EXPECT_DOUBLE_EQ(r, 0.6);
-    EXPECT_DOUBLE_EQ(g, 0.8);
-    EXPECT_DOUBLE_EQ(b, 0.4);
+    for (const Case& c : {Case{30, 0.5, 0.8, 0.8, 0.6, 0.4}, Case{90, 0.5, 0.8, 0.6, 0.8, 0.4}}) {
+        double r, g, b;
+        HSVtoRGB(c.h, c.s, c.v, r, g, b);
+        EXPECT_DOUBLE_EQ(r, c.r) << c.h;
+        EXPECT_DOUBLE_EQ(g, c.g) << c.h;
+        EXPECT_DOUBLE_EQ(b, c.b) << c.h;
+    }
 }
 
 TEST(Anzeige_Chroma, NearPointCoversAFarOneWhateverTheirNumbers) {
@@ -192,32 +190,27 @@ TEST(Anzeige_Chroma, SkipsPointsAtOrBehindTheCamera) {
     }
 }
 
+// Without depth sizing the size is used as typed: 0 draws nothing.
 TEST(Anzeige_Chroma, SizesCrossesByTheAnaglyphBands) {
     struct Case {
         int size;
         double d;
         int width;
+        bool by_depth;
     };
-    const Case cases[] = {{4, 60, 5},  {4, 61, 6},  {4, 0, 3},
-                          {4, -60, 1}, {1, -70, 1}, {10, 30, 10}};
+    const Case cases[] = {{4, 60, 5, true},  {4, 61, 6, true},  {4, 0, 3, true},
+                          {4, -60, 1, true}, {1, -70, 1, true}, {10, 30, 10, true},
+                          {0, 0, 0, false},  {4, -60, 4, false}};
     for (const Case& c : cases) {
         RasterSurface image = Surface(40, 40);
         TestFrame frame;
         frame.RadioGroup2 = kChroma;  // no depth's colour is black
         frame.SpinEdit4 = c.size;
-        frame.CheckBox3 = true;
+        frame.CheckBox3 = c.by_depth;
         PlaceAtDepth(frame, 1, {0, 0, 0}, c.d);
         Anzeige_Chroma(image, frame.Input());
         EXPECT_EQ(PixelsNot(image, kBlack).size(), CrossArea(c.width)) << c.size << " at " << c.d;
     }
-    // Without depth sizing the size is used as typed: 0 draws nothing.
-    RasterSurface image = Surface(8, 8);
-    TestFrame frame;
-    frame.RadioGroup2 = kChroma;
-    frame.SpinEdit4 = 0;
-    frame.Place(1, On8(4, 4));
-    Anzeige_Chroma(image, frame.Input());
-    EXPECT_EQ(PixelsNot(image, kBlack), PixelSet{});
 }
 
 TEST(Anzeige_Chroma, DrawsViewOneInCopyModeShiftedLikeTheFirstView) {

@@ -23,25 +23,12 @@ namespace {
 using testing::FrameSettings;
 using testing::Surface;
 
-// The settings of a steady frame: the default base, size 4 by depth.
-FrameSettings Steady() {
-    FrameSettings k;
-    k.EyeOffset = 4.0;
-    k.SpinEdit4 = 4;
-    k.CheckBox3 = true;
-    return k;
-}
-
 // Draws one frame as the frame procedure does; a fault ends it where it
 // arises, and is reported.
 bool Render(RasterSurface& s, const PointSet& v1, const PointSet& v2, const FrameSettings& k) {
     const FrameInput in = k.Of(v1, v2);
     try {
-        if (IsDepthColourEffect(in.RadioGroup2)) {
-            Anzeige_Chroma(s, in);
-        } else {
-            Anzeige(s, in);
-        }
+        IsDepthColourEffect(in.RadioGroup2) ? Anzeige_Chroma(s, in) : Anzeige(s, in);
     } catch (const FloatingPointFault&) {
         return false;
     }
@@ -108,15 +95,9 @@ public:
     }
     bool Chance(double p) { return Real(0, 1) < p; }
 
-    Colour AnyColour() {
-        switch (Int(0, 3)) {
-            case 0:
-                return 0x000000;
-            case 1:
-                return 0xFFFFFF;
-            default:
-                return static_cast<Colour>(Int(0, 0xFFFFFF));
-        }
+    Colour AnyColour() {  // black, white, or any at all
+        const int kind = Int(0, 3);
+        return kind == 0 ? 0x000000 : kind == 1 ? 0xFFFFFF : static_cast<Colour>(Int(0, 0xFFFFFF));
     }
 
     void Size(int& w, int& h) {
@@ -248,43 +229,37 @@ TEST(IncrementalClear, RandomFramesMatchAFullClearAndRedrawPixelForPixel) {
     EXPECT_TRUE(ShownIs(shown, image));
 }
 
-// A cloud of 100 points at 1920 x 1080, turning a little from frame to frame.
-struct BigFrame {
-    BigFrame() {
-        image.Resize(1920, 1080);
-        Place(0.0);
-    }
-    void Place(double turn) {
-        for (int i = 1; i <= kPointCount; ++i) {
-            const double a = i * 0.37 + turn;
-            v1[i] = {60 * std::cos(a), 40 * std::sin(i * 1.3), 60 * std::sin(a)};
-            v2[i] = {v1[i].x - 8, v1[i].y, v1[i].z};
-        }
-    }
+// A cloud of 100 points at 1920 x 1080, at the default base and size 4 by
+// depth, turning a little from frame to frame: old and new crosses are a
+// small share of the area.
+TEST(IncrementalClear, ASteadyFrameRewritesOnlyTheCrosses) {
     RasterSurface image;
+    image.Resize(1920, 1080);
     PointSet v1;
     PointSet v2;
-    FrameSettings k = Steady();
-};
-
-TEST(IncrementalClear, ASteadyFrameRewritesOnlyTheCrosses) {
-    BigFrame f;
-    ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_TRUE(AllChanged(f.image));  // the first clear fills all
-    f.image.ForgetChanges();
-    f.Place(0.05);
-    ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    // Old and new crosses: a small share of the area.
-    EXPECT_LT(ChangedArea(f.image), 1920 * 1080 / 20);
-
-    // The same for the depth colours, on white.
-    f.k.RadioGroup2 = 6;
-    f.k.RadioGroup1 = 1;
-    ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_TRUE(AllChanged(f.image));  // a new background fills all
-    f.image.ForgetChanges();
-    ASSERT_TRUE(Render(f.image, f.v1, f.v2, f.k));
-    EXPECT_LT(ChangedArea(f.image), 1920 * 1080 / 20);
+    FrameSettings k;
+    k.EyeOffset = 4.0;
+    k.SpinEdit4 = 4;
+    k.CheckBox3 = true;
+    double turn = 0.0;
+    for (int effect : {kEffectRotCyan, kEffectChroma}) {  // the depth colours on white
+        k.RadioGroup2 = effect;
+        k.RadioGroup1 = effect == kEffectChroma;
+        for (int frame = 0; frame < 2; ++frame, turn += 0.05) {
+            for (int i = 1; i <= kPointCount; ++i) {
+                const double a = i * 0.37 + turn;
+                v1[i] = {60 * std::cos(a), 40 * std::sin(i * 1.3), 60 * std::sin(a)};
+                v2[i] = {v1[i].x - 8, v1[i].y, v1[i].z};
+            }
+            ASSERT_TRUE(Render(image, v1, v2, k));
+            if (frame == 0) {
+                EXPECT_TRUE(AllChanged(image)) << "the first clear, or a new background, fills all";
+            } else {
+                EXPECT_LT(ChangedArea(image), 1920 * 1080 / 20);
+            }
+            image.ForgetChanges();
+        }
+    }
 }
 
 TEST(IncrementalClear, ClearMatchesAWholeFillWhateverTheBrush) {

@@ -36,19 +36,14 @@ PixelSet Where(bool (*inside)(int x, int y)) {
     return s;
 }
 
-TEST(RasterFill, CoversLeftTopButNotRightBottom) {
-    RasterSurface s = Surface(8, 8);
-    s.SetBrushColour(kWhite);
-    s.FillRect(2, 3, 5, 6);
-    EXPECT_EQ(PixelsOf(s, kWhite), Rect(2, 3, 4, 5));
-}
-
-TEST(RasterFill, ClipsToTheSurface) {
+// A fill covers its left and top edges but not its right and bottom ones.
+TEST(RasterFill, CoversLeftTopButNotRightBottomClippedToTheSurface) {
     struct Case {
         int left, top, right, bottom;
         PixelSet expected;
     };
     const Case cases[] = {
+        {2, 3, 5, 6, Rect(2, 3, 4, 5)},
         {-3, -2, 3, 2, Rect(0, 0, 2, 1)},
         {6, 5, 100, 100, Rect(6, 5, 7, 7)},
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX, Rect(0, 0, 7, 7)},
@@ -177,19 +172,10 @@ TEST(RasterThinLine, ClipsWithoutWalkingOffSurfacePixels) {
         {"int range", INT_MIN, 5, INT_MAX, 5, Rect(0, 5, 7, 5)},
         {"int range back", INT_MAX, 5, INT_MIN, 5, Rect(0, 5, 7, 5)},
         {"int range down", 3, INT_MIN, 3, INT_MAX, Rect(3, 0, 3, 7)},
-        {"int diagonal",
-         INT_MIN,
-         INT_MIN,
-         INT_MAX,
-         INT_MAX,
-         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"int diagonal", INT_MIN, INT_MIN, INT_MAX, INT_MAX,
+         Where([](int x, int y) { return x == y; })},
         {"int anti-diagonal passes above", INT_MIN, INT_MAX, INT_MAX, INT_MIN, {}},
-        {"both ends outside",
-         -4,
-         10,
-         12,
-         -6,
-         {{0, 6}, {1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}, {6, 0}}},
+        {"both ends outside", -4, 10, 12, -6, Where([](int x, int y) { return x + y == 6; })},
         {"ends on the surface", -4, 10, 3, 3, {{0, 6}, {1, 5}, {2, 4}}},
         {"misses", -10, -10, -1, 20, {}},
         {"below", 0, 8, 7, 8, {}},

@@ -34,28 +34,24 @@ struct DrawRig : SceneRig {
     }
 };
 
-TEST(SceneDrawing, PointsOnTheScreenPlaneMeetInWhite) {
-    // The base of 4 shifts the views apart and the renderer shifts them back:
-    // a point at depth 0 lands on one pixel in both, red and cyan make white.
-    DrawRig rig;
-    rig.Hold({10, -20, 0});
-    rig.scene.Modell_Ausgabe();
-    ASSERT_EQ(rig.toolkit.error_boxes, 0);
-    EXPECT_EQ(rig.scene.EyeOffset, 4.0);
-    EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), 0xFFFFFFu);
-    EXPECT_EQ(PixelsNot(rig.scene.Image1, 0x000000).size(), CrossArea(3));  // size 4, depth 0
-    for (const auto& p : PixelsNot(rig.scene.Image1, 0x000000)) {
-        EXPECT_EQ(rig.scene.Image1.Pixel(p.first, p.second), 0xFFFFFFu);
+// The base of 4 shifts the views apart and the renderer shifts them back: a
+// point at depth 0 lands on one pixel in both, and red and cyan make white;
+// "Chroma" draws it in the colour of depth 0.
+TEST(SceneDrawing, PointsOnTheScreenPlaneMeetInWhiteOrInTheirDepthColour) {
+    for (const auto& [effect, colour] :
+         {std::pair{kEffectRotCyan, 0xFFFFFFu}, {kEffectChroma, testing::Rgb(0, 255, 32)}}) {
+        DrawRig rig;
+        rig.panel.Quietly([&] { rig.panel.SelectEffect(effect); });
+        rig.Hold({10, -20, 0});
+        rig.scene.Modell_Ausgabe();
+        ASSERT_EQ(rig.toolkit.error_boxes, 0);
+        EXPECT_EQ(rig.scene.EyeOffset, effect == kEffectRotCyan ? 4.0 : 0.0);
+        EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), colour) << effect;
+        const testing::PixelSet drawn = PixelsNot(rig.scene.Image1, 0x000000);
+        EXPECT_EQ(drawn.size(), CrossArea(3)) << "size 4, depth 0";
+        for (const auto& [x, y] : drawn)
+            EXPECT_EQ(rig.scene.Image1.Pixel(x, y), colour);
     }
-}
-
-TEST(SceneDrawing, DepthColourEffectsDrawTheDepthColour) {
-    DrawRig rig;
-    rig.panel.Quietly([&] { rig.panel.SelectEffect(6); });  // "Chroma"
-    rig.Hold({10, -20, 0});
-    rig.scene.Modell_Ausgabe();
-    ASSERT_EQ(rig.toolkit.error_boxes, 0);
-    EXPECT_EQ(rig.scene.Image1.Pixel(170, 80), testing::Rgb(0, 255, 32));
 }
 
 TEST(SceneDrawing, WackelbildAlternatesEverySixthTickAlsoWhileStopped) {
