@@ -85,6 +85,13 @@ protected:
         return static_cast<int>(farthest);
     }
 
+    // Shown (as `show` shows it) and active, as the user works with it.
+    bool Active(void (QWidget::*show)() = &QWidget::show) {
+        (form.*show)();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
     // A field by the name a screen reader announces; a check box by its text.
     TSpinEdit* Field(const char* name) { return Named<TSpinEdit>(form, name); }
     QCheckBox* Check(const char* text) { return Named<QCheckBox>(form, text); }
@@ -147,9 +154,7 @@ TEST_F(MainWindowTest, ScreenReadersFindANameForEveryControlAndADescribedPicture
         EXPECT_FALSE(AccessibleText(control, QAccessible::Name).trimmed().isEmpty())
             << control->metaObject()->className();
     }
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     form.Button4->setFocus();
     QStringList stops;
     for (int i = 0; i < 30 && (stops.isEmpty() || QApplication::focusWidget() != form.Button4);
@@ -393,9 +398,7 @@ TEST_F(MainWindowTest, StandardRunsFramesOnlyForTheChangedBackgroundEffectBaseAn
 // in and out; out, the window is as it was. When the window manager leaves
 // full screen by itself, the panel comes back. The pointer hides after 2 s.
 TEST_F(MainWindowTest, HidingThePanelIsFullScreenAndShowingItRestoresTheWindow) {
-    form.showMaximized();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active(&QWidget::showMaximized));
     const auto key = [](Qt::Key k) { return [k] { QTest::keyClick(qApp->focusWidget(), k); }; };
     const auto press = [this](Qt::MouseButton b) {
         return [this, b] { QTest::mousePress(form.Image1, b, {}, QPoint(300, 200)); };
@@ -430,9 +433,7 @@ TEST_F(MainWindowTest, HidingThePanelIsFullScreenAndShowingItRestoresTheWindow) 
 // next shape; in the panel the same keys press the focused button and step
 // the focused field, and nothing else.
 TEST_F(MainWindowTest, KeysOnThePictureStartStopAndAskTheNextShapeOnlyThere) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     form.Button2->click();
     ASSERT_EQ(QApplication::focusWidget(), form.Image1);
     int asked = 0;
@@ -463,9 +464,7 @@ TEST_F(MainWindowTest, KeysOnThePictureStartStopAndAskTheNextShapeOnlyThere) {
 // marked, then every function with its key. A view chosen there is the
 // panel's, and "Standard" marks "Mit Brille" again.
 TEST_F(MainWindowTest, TheMenuOffersTheViewsAndEveryFunctionWithItsKey) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     for (const std::function<void()>& open : std::initializer_list<std::function<void()>>{
              [this] { form.Button4->click(); },
              [this] { QTest::keyClick(Field("Größe"), Qt::Key_F10, Qt::ShiftModifier); },
@@ -490,9 +489,7 @@ TEST_F(MainWindowTest, TheMenuOffersTheViewsAndEveryFunctionWithItsKey) {
 }
 
 TEST_F(MainWindowTest, EnterMovesOnCommitsTheTypedValueAndStillBeeps) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     TSpinEdit* speed = Field("Rotation Y");
     speed->setFocus();
     Type(speed, QStringLiteral("15"));
@@ -567,9 +564,7 @@ TEST_F(MainWindowTest, AThousandErrorBoxesShareOneBoxAndKeepMemoryFlat) {
 // the dialog or the menu opens after that frame, and the animation goes on
 // behind it.
 TEST_F(MainWindowTest, TheAnimationGoesOnBehindADialogAskedForDuringAFrame) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     form.StartButton->click();
     ASSERT_TRUE(form.Timer1.isActive());
     const std::pair<const char*, std::function<void()>> asks[] = {
@@ -652,9 +647,7 @@ TEST_F(MainWindowTest, AssistiveRequestsRunInTheOrderSentAndNoneIsLost) {
 // copied as text; a field edited with nothing selected leaves Ctrl+C to the
 // picture.
 TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());
     form.scene().Modell_Ausgabe();
     form.Image1->setFocus();
     QTest::keyClick(form.Image1, Qt::Key_C, Qt::ControlModifier);
@@ -689,8 +682,7 @@ TEST_F(MainWindowTest, SavedAndCopiedPicturesAreTheRastersPixels) {
                   .arg(unwritable, path)
                   .toStdString());
 
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Active());  // again, after the boxes
     Field("Größe")->setFocus();
     Field("Größe")->selectAll();
     QTest::keyClick(Field("Größe"), Qt::Key_C, Qt::ControlModifier);
