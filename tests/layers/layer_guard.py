@@ -23,19 +23,14 @@ def read_layers(text):
 
 def violations(root, layers):
     owner = {f: name for name, (_, files) in layers.items() for f in files}
-
-    def seen_from(name):  # the layer and every layer below it
-        seen, todo = set(), [name]
-        while todo:
-            n = todo.pop()
-            if n in layers and n not in seen:
-                seen.add(n)
-                todo.extend(layers[n][0])
-        return seen
-
     found = []
     for name, (_, files) in layers.items():
-        may = seen_from(name)
+        may, todo = set(), [name]  # the layer and every layer below it
+        while todo:
+            n = todo.pop()
+            if n in layers and n not in may:
+                may.add(n)
+                todo.extend(layers[n][0])
         for f in files:
             with open(os.path.join(root, f), encoding="utf-8") as source:
                 includes = INCLUDE.findall(source.read())
