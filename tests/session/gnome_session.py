@@ -12,8 +12,8 @@ the panel's button and Escape. Exit 1 when a check fails,
 import glob, os, re, sys, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from session import (ANSWER, MANAGE, START, Shot, accessible, begin, out, wait_for,  # noqa: E402
-                     window, xdo)
+from session import (ANSWER, MANAGE, START, Shot, accessible, begin, out, prop,  # noqa: E402
+                     wait_for, window, xdo)
 
 APP = os.path.realpath(sys.argv[1])
 WIDTH, HEIGHT = 1600, 1000
@@ -21,9 +21,6 @@ report, session = begin("gnome", {"session": ["Xvfb", "xdotool", "xprop", "impor
                                               "/usr/libexec/at-spi-bus-launcher", "python3-pyatspi"],
                                   "gnome": ["mutter", "Xwayland"]}, WIDTH, HEIGHT)
 check, need = report.check, report.need
-os.environ.clear()
-os.environ.update(session.env)
-import pyatspi  # noqa: E402
 
 
 def the_gnome_desktop():
@@ -45,9 +42,6 @@ def the_gnome_desktop():
     gnome = {**os.environ, "WAYLAND_DISPLAY": "wayland-k", "DISPLAY": x11[0], "XAUTHORITY": x11[1],
              "XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": "wayland",
              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-
-    def prop(win, name):  # of a window on the program's X server (mutter's Xwayland)
-        return out("xprop", "-id", win, name, env=gnome) if win else ""
 
     def light():
         """What the compositor draws: whether a pixel is light (a box's or the panel's face)."""
@@ -71,7 +65,7 @@ def the_gnome_desktop():
         return bool(c) and abs(c[0] - WIDTH / 2) <= 24 and abs(c[1] - HEIGHT / 2) <= 24
 
     def fixed(title):
-        actions = prop(window(title, gnome), "_NET_WM_ALLOWED_ACTIONS")
+        actions = prop(window(title, gnome), "_NET_WM_ALLOWED_ACTIONS", gnome)
         return "CLOSE" in actions and "MINIMIZE" not in actions and "MAXIMIZE" not in actions
 
     app = session.start([APP], env=gnome)
@@ -84,31 +78,30 @@ def the_gnome_desktop():
     need(wait_for(START, lambda: accessible(app.pid, "STOP")), "the window appeared with its panel")
     main = wait_for(MANAGE, lambda: window("Kaleidra", gnome))
     need(main, "the window was mapped")
-    report.seen = lambda: (f"the window's state {prop(main, '_NET_WM_STATE')!r}, boxes "
+    # What mutter says of the window, on the program's X server (its Xwayland).
+    state = lambda: prop(main, "_NET_WM_STATE", gnome)  # noqa: E731
+    frame = lambda: prop(main, "_NET_FRAME_EXTENTS", gnome)  # noqa: E731
+    report.seen = lambda: (f"the window's state {state()!r}, boxes "
                            f"{[t for t in ('Info', 'Fehler') if window(t, gnome)]}, a box centred "
                            f"at {box_on_screen()}, the panel drawn: {panel_drawn()}")
-    titled = wait_for(MANAGE, lambda: re.search(r"= 0, 0, [1-9]\d*, 0",
-                                                prop(main, "_NET_FRAME_EXTENTS")))
-    check("the window has the desktop's own title bar (mutter's frame: "
-          f"{prop(main, '_NET_FRAME_EXTENTS') or 'none'})", bool(titled))
-    check("the window opens maximised", wait_for(MANAGE, lambda: "MAXIMIZED_VERT" in prop(
-        main, "_NET_WM_STATE")))
+    titled = wait_for(MANAGE, lambda: re.search(r"= 0, 0, [1-9]\d*, 0", frame()))
+    check(f"the window has the desktop's own title bar (mutter's frame: {frame() or 'none'})",
+          bool(titled))
+    check("the window opens maximised", wait_for(MANAGE, lambda: "MAXIMIZED_VERT" in state()))
     # At a user's pace: mutter restores a window still on its way down to the
     # task bar in its state, but leaves it undrawn.
     need(wait_for(ANSWER, panel_drawn), "the window drew its panel")
     out("xdotool", "windowminimize", main, env=gnome)
-    wait_for(MANAGE, lambda: "HIDDEN" in prop(main, "_NET_WM_STATE") and not panel_drawn())
+    wait_for(MANAGE, lambda: "HIDDEN" in state() and not panel_drawn())
     out("xdotool", "windowactivate", main, env=gnome)
     check("minimised and restored, it is maximised again",
-          wait_for(MANAGE, lambda: "HIDDEN" not in prop(main, "_NET_WM_STATE")
-                   and "MAXIMIZED_VERT" in prop(main, "_NET_WM_STATE")
-                   and "MAXIMIZED_HORZ" in prop(main, "_NET_WM_STATE") and panel_drawn()))
+          wait_for(MANAGE, lambda: "HIDDEN" not in state() and "MAXIMIZED_VERT" in state()
+                   and "MAXIMIZED_HORZ" in state() and panel_drawn()))
 
     press("Vollbild")
-    state = lambda: prop(main, "_NET_WM_STATE")  # noqa: E731
     check("Vollbild puts the window full screen, without mutter's frame",
           wait_for(MANAGE, lambda: "FULLSCREEN" in state() and not panel_drawn()
-                   and re.search(r"= 0, 0, 0, 0", prop(main, "_NET_FRAME_EXTENTS"))))
+                   and re.search(r"= 0, 0, 0, 0", frame())))
     xdo("key", "Escape")
     check("Escape gives back the maximised window with its panel",
           wait_for(MANAGE, lambda: "FULLSCREEN" not in state() and "MAXIMIZED_VERT" in state()
@@ -125,8 +118,7 @@ def the_gnome_desktop():
     check("after a click on the main window the info box keeps the keyboard (Return closes it)",
           bool(shown) and wait_for(ANSWER, lambda: not window("Info", gnome) and not centred()))
 
-    press("direkt")
-    # Camera distance 0: a frame fails.
+    press("direkt")  # and camera distance 0: a frame fails
     accessible(app.pid, "Position").queryEditableText().setTextContents("-13")
     check("the error box is centred", wait_for(MANAGE, centred))
     check("the error box offers no minimise or maximise", wait_for(MANAGE, lambda: fixed("Fehler")))

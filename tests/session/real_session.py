@@ -8,11 +8,11 @@ the program afresh, so that one that cannot go on fails alone. Every check
 prints PASS or FAIL; exit 1 when one fails, 77 (skipped) when a tool is missing.
     real_session.py PROGRAM [RANDOM_SECONDS]"""
 
-import os, random, shutil, subprocess, sys, time
+import glob, os, random, re, shutil, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from session import (ANSWER, MANAGE, START, Failed, Shot, accessible, begin,  # noqa: E402
-                     cpu_seconds, geometry, moving, out, skip, wait_for, window, xdo)
+                     cpu_seconds, geometry, out, prop, skip, wait_for, window, xdo)
 
 APP = os.path.realpath(sys.argv[1])
 RANDOM_SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -22,8 +22,7 @@ report, session = begin("session", {"session": [
     "/usr/libexec/at-spi-bus-launcher", "python3-pyatspi"]}, WIDTH, HEIGHT)
 check, need, WORK = report.check, report.need, session.work
 session.window_manager()
-os.environ.clear()
-os.environ.update(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")  # the real xcb window
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"  # the real xcb window
 
 import pyatspi  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
@@ -67,10 +66,10 @@ class App:
                 return f"the program ended with status {self.proc.returncode}: {f.read()[-400:]!r}"
         windows = sorted({out("xdotool", "getwindowname", w) for w in out(
             "xdotool", "search", "--onlyvisible", "--name", ".").split()} - {""})
-        focus = pyatspi.findDescendant(self.root(), lambda a: a.getState().contains(
-            pyatspi.STATE_FOCUSED)) if self.root() else "(not on the accessibility bus)"
+        focus = pyatspi.findDescendant(self.find(), lambda a: a.getState().contains(
+            pyatspi.STATE_FOCUSED)) if self.find() else "(not on the accessibility bus)"
         return (f"windows {windows}, focus on {getattr(focus, 'name', focus)!r}, picture at "
-                f"{self.extents('Anzeige')}, panel shown: {self.shown('Steuerungspanel')}, "
+                f"{self.extents('Anzeige')}, panel shown: {self.panel()}, "
                 f"{'STOP' if self.running() else 'START'}")
 
     def wait(self, condition, seconds=ANSWER):
@@ -83,11 +82,12 @@ class App:
         value = wait_for(seconds, met)
         return value if self.proc.poll() is None else None
 
-    def root(self):
-        return accessible(self.proc.pid)
+    def expect(self, what, condition, seconds=ANSWER):
+        """Checks that `condition` comes true within `seconds`."""
+        check(what, self.wait(condition, seconds))
 
-    def find(self, name, role=None):
-        """The control called `name` (a field, not its label, unless asked for)."""
+    def find(self, name=None, role=None):
+        """The control called `name` (a field, not its label, unless asked for), or the program."""
         return accessible(self.proc.pid, name, role)
 
     def control(self, name, role=None):
@@ -97,20 +97,20 @@ class App:
             raise Failed(f"no {role or 'control'} called {name!r} through AT-SPI")
         return found
 
-    def extents(self, name):
-        e = self.control(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    def extents(self, name, role=None):
+        e = self.control(name, role).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return e.x, e.y, e.width, e.height
 
     def centre(self, name):
         x, y, w, h = self.extents(name)
         return x + w // 2, y + h // 2
 
-    def state(self, name, state):
+    def state(self, name, state):  # "checked", "focused", ...
         a = self.find(name)
-        return bool(a) and a.getState().contains(state)
+        return bool(a) and a.getState().contains(getattr(pyatspi, "STATE_" + state.upper()))
 
-    def shown(self, name):
-        return self.state(name, pyatspi.STATE_SHOWING)
+    def panel(self):  # whether the panel is shown
+        return self.state("Steuerungspanel", "showing")
 
     def click(self, name, button=1):
         xdo("mousemove", *self.centre(name), "click", button)
@@ -129,26 +129,32 @@ class App:
     def running(self):  # the start button says STOP while the animation runs
         return bool(self.find("STOP"))
 
+    def stop(self):
+        self.click("STOP")
+        need(self.wait(lambda: not self.running()), "STOP stopped the animation")
+
     def moving(self, seconds=ANSWER):
         """Whether the picture right of the panel changes within `seconds`."""
         x, y, w, h = self.extents("Anzeige")
-        return moving(lambda: Shot().area(x + 300, y + 100, w - 400, h - 200), seconds)
+        shot = lambda: Shot().area(x + 300, y + 100, w - 400, h - 200)  # noqa: E731
+        first = shot()
+        return bool(wait_for(seconds, lambda: shot() != first))
 
     def still(self):  # a second without change comes: the last frame is drawn
         return bool(self.wait(lambda: not self.moving(1)))
 
-    def cpu_share(self, seconds=5):  # of one core, over the next `seconds`
+    def idles(self, how, seconds=5):
+        """Checks that the program uses at most 0.2 % of a core over the next `seconds`."""
         before = cpu_seconds(self.proc.pid)
         time.sleep(seconds)
-        return (cpu_seconds(self.proc.pid) - before) / seconds
+        used = (cpu_seconds(self.proc.pid) - before) / seconds
+        check(f"{how}, the program uses {used:.3%} of a core (at most 0.2 %)", used <= 0.002)
 
 
 def frame_of(title):
     """The window manager's frame of the top-level called `title`: x, y, w, h, id."""
     win = window(title)
-    if not win:
-        return None
-    ext = out("xprop", "-id", win, "_NET_FRAME_EXTENTS").split("=")[-1].split(",")
+    ext = prop(win, "_NET_FRAME_EXTENTS").split("=")[-1].split(",")
     try:
         (x, y, w, h), (left, right, top, bottom) = geometry(win), map(int, ext)
     except (Failed, ValueError):  # not there, or gone meanwhile
@@ -157,14 +163,23 @@ def frame_of(title):
 
 
 def transient(title, app):
-    f = frame_of(title)
-    owner = out("xprop", "-id", f[4], "WM_TRANSIENT_FOR").split("#")[-1] if f else ""
-    return owner.strip().startswith("0x") and int(owner, 16) == int(app.window)
+    owner = prop(window(title), "WM_TRANSIENT_FOR").split("#")[-1].strip()
+    return owner.startswith("0x") and int(owner, 16) == int(app.window)
 
 
 def centred(title):
     f = frame_of(title)
     return bool(f) and abs(f[0] + f[2] / 2 - WIDTH / 2) <= 1 and abs(f[1] + f[3] / 2 - HEIGHT / 2) <= 1
+
+
+def menu(action):
+    """The menu that `action` opens as a screen reader meets it, by the item that
+    takes the focus (a menu is not in the window's tree): its items' keys and
+    checked states by name; none when no menu opened."""
+    focused = events_after("object:state-changed:focused", lambda: (action(), xdo("key", "Down")),
+                           lambda e: e.detail1 and e.source.getRoleName() == "menu item")
+    return {a.name.split("\t")[0]: (a.queryAction().getKeyBinding(0), a.getState().contains(
+        pyatspi.STATE_CHECKED)) for a in focused[0].source.parent if a.name} if focused else {}
 
 
 def anaglyph(px, x, y, w, h):
@@ -175,11 +190,9 @@ def typed_values_and_the_mouse():
     app = App()
     app.type_into("Größe", "12")
     app.click("Vollbild")
-    check("a click after typing 12 into Größe hides the panel",
-          app.wait(lambda: not app.shown("Steuerungspanel")))
-    xdo("mousemove", *app.centre("Anzeige"), "click", 1)
-    check("a press on the picture brings the panel back",
-          app.wait(lambda: app.shown("Steuerungspanel")))
+    app.expect("a click after typing 12 into Größe hides the panel", lambda: not app.panel())
+    app.click("Anzeige")
+    app.expect("a press on the picture brings the panel back", app.panel)
     app.type_into("Basis", "12")
     app.click("STOP")
     check("a click on STOP after typing 12 into Basis stops the animation",
@@ -187,17 +200,16 @@ def typed_values_and_the_mouse():
     app.click("START")
     check("a second click starts it again", app.wait(app.running) and app.moving())
 
-    announced = events_after("object:property-change:accessible-value",
-                             lambda: app.type_into("Größe", "7"),
-                             lambda e: e.source.name == "Größe")
-    check("typing 7 into Größe is announced to a screen reader", bool(announced))
-    check("a screen reader reads what Größe shows, its range and step (7, 1..10, 1)",
-          app.wait(lambda: app.value("Größe") == (7, 1, 10, 1)))
+    check("typing 7 into Größe is announced to a screen reader", bool(events_after(
+        "object:property-change:accessible-value", lambda: app.type_into("Größe", "7"),
+        lambda e: e.source.name == "Größe")))
+    app.expect("a screen reader reads what Größe shows, its range and step (7, 1..10, 1)",
+               lambda: app.value("Größe") == (7, 1, 10, 1))
     app.type_into("Rotation Y", "15")
-    check("a typed 15 in Rotation Y reads 15 until the field is left",
-          app.wait(lambda: app.value("Rotation Y")[0] == 15))
+    app.expect("a typed 15 in Rotation Y reads 15 until the field is left",
+               lambda: app.value("Rotation Y")[0] == 15)
     xdo("key", "Tab")
-    check("... and 10 once it is left", app.wait(lambda: app.text("Rotation Y") == "10"))
+    app.expect("... and 10 once it is left", lambda: app.text("Rotation Y") == "10")
 
 
 def defaults_and_groups():
@@ -212,19 +224,16 @@ def defaults_and_groups():
         return all(px(wx + 25 + i, wy + j) == px(mx + 25 + i, my + j)
                    for i in range(16) for j in range(22))
 
-    check("after Standard the arrows of Wechsel look like those of Morph",
-          app.wait(lambda: app.text("Wechsel") == "6" and arrows_alike()))
+    app.expect("after Standard the arrows of Wechsel look like those of Morph",
+               lambda: app.text("Wechsel") == "6" and arrows_alike())
     app.click("Morph")
     xdo("key", "Tab", "space")  # Space selects whichever projection item has the focus
     check("Tab into the projection group lands on parallel",
-          app.wait(lambda: app.state("parallel", pyatspi.STATE_CHECKED))
-          and not app.state("direkt", pyatspi.STATE_CHECKED))
-    app.click("Rot/Blau")
-    app.click("Standard")
-    app.click("schwarz")
+          app.wait(lambda: app.state("parallel", "checked")) and not app.state("direkt", "checked"))
+    for name in ("Rot/Blau", "Standard", "schwarz"):
+        app.click(name)
     xdo("key", "Tab", "space")
-    check("Tab into the effect group lands on Rot/Cyan",
-          app.wait(lambda: app.state("Rot/Cyan", pyatspi.STATE_CHECKED)))
+    app.expect("Tab into the effect group lands on Rot/Cyan", lambda: app.state("Rot/Cyan", "checked"))
     face = Shot()(*app.centre("Steuerungspanel"))
 
     def indicator_runs():
@@ -232,29 +241,19 @@ def defaults_and_groups():
         are not the face, and how many of them touch the one before."""
         px, (x, y, _, _) = Shot(), app.extents("Rot/Cyan")
         _, last, _, h = app.extents("Grau")
-        runs = touching = gap = was = 0
-        for j in range(y - 2, last + h + 2):
-            on = px(x + 6, j) != face
-            if on and not was:
-                touching += runs > 0 and gap < 2
-                runs += 1
-            gap = 0 if on else gap + 1
-            was = on
-        return runs, touching
+        column = "".join(".#"[px(x + 6, j) != face] for j in range(y - 2, last + h + 2))
+        return len(re.findall("#+", column)), len(re.findall(r"(?<=#)\.(?=#)", column))
 
-    check(f"nine separate radio indicators (runs, touching: {indicator_runs()})",
-          app.wait(lambda: indicator_runs() == (9, 0)))
+    app.expect(f"nine separate radio indicators (runs, touching: {indicator_runs()})",
+               lambda: indicator_runs() == (9, 0))
 
 
 def the_picture_fills_the_window():
     """The picture fills the whole client area; resizes keep it."""
     app = App()
     app.click("weiss")
-    app.click("STOP")
-    need(app.wait(lambda: not app.running()), "STOP stopped the animation")
-    x, y, w, h = app.extents("Anzeige")
-    white = (255, 255, 255)
-    px = Shot()
+    app.stop()
+    (x, y, w, h), white, px = app.extents("Anzeige"), (255, 255, 255), Shot()
     # Some shapes reach the edges, so a few cross pixels may lie there; a strip
     # the picture does not cover has no white at all.
     edges = (px.count(x + w - 8, y + 200, 8, 400, white),
@@ -262,10 +261,9 @@ def the_picture_fills_the_window():
     check(f"on weiss the right and bottom edges of the window are white (white: {edges} of 3200, "
           "20000)", edges[0] >= 0.9 * 3200 and edges[1] >= 0.9 * 20000)
     app.click("Vollbild")
-    app.wait(lambda: not app.shown("Steuerungspanel"))
+    app.wait(lambda: not app.panel())
     xdo("mousemove", x + w - 4, y + h // 2, "click", 1)
-    check("a press on the right edge brings the panel back",
-          app.wait(lambda: app.shown("Steuerungspanel")))
+    app.expect("a press on the right edge brings the panel back", app.panel)
 
     x, y, w, *_ = frame_of("Kaleidra")  # a double click on the title bar unmaximises
     xdo("mousemove", x + w // 2, y + 8, "click", "--repeat", 2, "--delay", 80, 1)
@@ -277,8 +275,7 @@ def the_picture_fills_the_window():
     need(app.wait(lambda: app.extents("Anzeige")[2:] == (1100, 750), MANAGE),
          "the window took 1100x750")
     x2, y2, _, _ = app.extents("Anzeige")
-    px = app.wait(lambda: (lambda p: p if p.count(x2 + 900, y2, 200, 750, white) == 150000
-                           else None)(Shot()))
+    px = app.wait(lambda: (p := Shot()).count(x2 + 900, y2, 200, 750, white) == 150000 and p)
     check("the newly exposed part shows the background (white)", bool(px))
     check("a resize while stopped keeps the picture where it overlaps",
           bool(px) and all(px(x2 + i, y2 + j) == before(x + i, y + j)
@@ -292,62 +289,53 @@ def the_picture_fills_the_window():
 def keys_menus_and_boxes():
     app = App()
     app.click("Vollbild")
-    need(app.wait(lambda: not app.shown("Steuerungspanel")), "Vollbild hid the panel")
+    need(app.wait(lambda: not app.panel()), "Vollbild hid the panel")
     xdo("key", "Escape")
-    check("Escape after Vollbild brings the panel back, the focus on Vollbild",
-          app.wait(lambda: app.shown("Steuerungspanel")
-                   and app.state("Vollbild", pyatspi.STATE_FOCUSED)))
+    app.expect("Escape after Vollbild brings the panel back, the focus on Vollbild",
+               lambda: app.panel() and app.state("Vollbild", "focused"))
     xdo("key", "F11")
-    check("F11 hides the panel", app.wait(lambda: not app.shown("Steuerungspanel")))
+    app.expect("F11 hides the panel", lambda: not app.panel())
     xdo("key", "F11")
-    check("F11 shows it again", app.wait(lambda: app.shown("Steuerungspanel")))
-    # A menu is announced by the item that takes the focus, not in the window's tree.
-    focused = events_after("object:state-changed:focused",
-                           lambda: (app.click("Größe", button=3), xdo("key", "Down")),
-                           lambda e: e.detail1 and e.source.getRoleName() == "menu item")
-    items = [a.name.split("\t")[0] for a in focused[0].source.parent] if focused else []
+    app.expect("F11 shows it again", app.panel)
+    items = menu(lambda: app.click("Größe", button=3))
     check(f"the field's context menu is German ({', '.join(items)})",
           "Einfügen" in items and "Paste" not in items)
     xdo("key", "Escape")
     app.click("Info")
-    check("the info box is centred on the screen with its frame", app.wait(lambda: centred("Info")))
-    info = frame_of("Info")
+    app.expect("the info box is centred on the screen with its frame", lambda: centred("Info"))
     check("the info box is transient for the main window", transient("Info", app))
     # Motif hints: functions without minimise (8) and maximise (16), decorations
     # without their buttons (32, 64); openbox draws its buttons all the same.
-    hints = out("xprop", "-id", info[4], "_MOTIF_WM_HINTS").split("=")[-1].split(",") if info else []
+    hints = prop(window("Info"), "_MOTIF_WM_HINTS").split("=")[-1].split(",")
     check("the info box asks for no minimise or maximise",
           len(hints) == 5 and int(hints[1], 16) & 24 == 0 and int(hints[2], 16) & 96 == 0
-          and "MAXIMIZE" not in out("xprop", "-id", info[4], "_NET_WM_ALLOWED_ACTIONS"))
+          and "MAXIMIZE" not in prop(window("Info"), "_NET_WM_ALLOWED_ACTIONS"))
     xdo("key", "Return")
     need(app.wait(lambda: not frame_of("Info")), "the info box closed")
     app.click("direkt")
     app.type_into("Position", "-13")  # camera distance 0: the next frame fails
-    check("a failing frame shows the error box, centred on the screen with its frame",
-          app.wait(lambda: centred("Fehler")))
+    app.expect("a failing frame shows the error box, centred on the screen with its frame",
+               lambda: centred("Fehler"))
     check("the error box is transient for the main window", transient("Fehler", app))
     xdo("key", "Return")
-    check("after OK the defaults are back and the animation runs",
-          app.wait(lambda: app.text("Position") == "0" and app.running()))
+    app.expect("after OK the defaults are back and the animation runs",
+               lambda: app.text("Position") == "0" and app.running())
 
 
 def idle_unseen_saved_and_closed():
     app = App()
     xdo("windowminimize", app.window)
-    need(app.wait(lambda: "Iconic" in out("xprop", "-id", app.window, "WM_STATE"), MANAGE),
+    need(app.wait(lambda: "Iconic" in prop(app.window, "WM_STATE"), MANAGE),
          "the window manager minimised the window")
-    used = app.cpu_share()
-    check(f"minimised, the program uses {used:.3%} of a core (at most 0.2 %)", used <= 0.002)
+    app.idles("minimised")
     xdo("windowactivate", app.window)
     check("shown again, the animation goes on and the button still says STOP",
           app.moving() and app.running())
     cover = session.start(["xmessage", "-geometry", f"{WIDTH}x{HEIGHT}+0+0", "cover"])
     need(wait_for(MANAGE, lambda: window("xmessage")), "the covering window was mapped")
-    used = app.cpu_share()
-    check(f"covered by another window, it uses {used:.3%} of a core (at most 0.2 %)", used <= 0.002)
+    app.idles("covered by another window")
     cover.kill()
-    app.click("STOP")  # a still picture, so that the screen shows what was saved
-    need(app.wait(lambda: not app.running()), "STOP stopped the animation")
+    app.stop()  # a still picture, so that the screen shows what was saved
     saved = os.path.join(WORK, "gespeichert.png")
     xdo("key", "ctrl+s")
     need(app.wait(lambda: frame_of("Bild speichern")), "Ctrl+S opened the save dialog")
@@ -356,8 +344,7 @@ def idle_unseen_saved_and_closed():
     need(app.wait(lambda: frame_of("Bild gespeichert")), "the program said where the file went")
     xdo("key", "Return")
     need(app.wait(lambda: not frame_of("Bild gespeichert")), "the box closed")
-    x, y, w, h = app.extents("Anzeige")
-    file, px = Shot(saved), Shot()
+    (x, y, w, h), file, px = app.extents("Anzeige"), Shot(saved), Shot()
     differ = sum(file(i, j) != px(x + i, y + j) for j in range(0, h, 3) for i in range(300, w, 3)) \
         if (file.width, file.height) == (w, h) else -1
     check(f"Ctrl+S saves through the dialog the picture the window shows ({differ} pixels differ)",
@@ -372,36 +359,26 @@ def full_screen_and_keys_for_watching():
     for name in ("Rotation Y", "Wechsel"):  # X and Z are 0 already
         app.type_into(name, "0")
     xdo("key", "Tab", "F11")
-    state = lambda: out("xprop", "-id", app.window, "_NET_WM_STATE")  # noqa: E731
-    check("F11 gives a window that covers the screen without a title bar, the panel hidden",
-          app.wait(lambda: "FULLSCREEN" in state() and frame_of("Kaleidra")[:4] == (
-              0, 0, WIDTH, HEIGHT) and not app.shown("Steuerungspanel"), MANAGE))
+    state = lambda: prop(app.window, "_NET_WM_STATE")  # noqa: E731
+    app.expect("F11 gives a window that covers the screen without a title bar, the panel hidden",
+               lambda: "FULLSCREEN" in state() and not app.panel()
+               and frame_of("Kaleidra")[:4] == (0, 0, WIDTH, HEIGHT), MANAGE)
     xdo("key", "space")
-    check("Space on the picture stops the animation", app.wait(lambda: not app.running()))
+    app.expect("Space on the picture stops the animation", lambda: not app.running())
     xdo("key", "space")
-    check("... and starts it again", app.wait(app.running))
+    app.expect("... and starts it again", app.running)
     need(app.still(), "with every speed 0 the picture came to rest")
     xdo("key", "Next")
     check("Page Down changes the shape while every speed is 0", app.moving())
     xdo("key", "Escape")
-    check("Escape gives back the maximised window with its title bar and the panel",
-          app.wait(lambda: app.shown("Steuerungspanel") and "MAXIMIZED_VERT" in state()
-                   and "FULLSCREEN" not in state() and frame_of("Kaleidra")[1] == 0
-                   and geometry(app.window)[1] > 0, MANAGE))
+    app.expect("Escape gives back the maximised window with its title bar and the panel",
+               lambda: app.panel() and "MAXIMIZED_VERT" in state() and "FULLSCREEN" not in state()
+               and frame_of("Kaleidra")[1] == 0 and geometry(app.window)[1] > 0, MANAGE)
 
 
 def the_menu_and_the_views():
     app = App()
-
-    def menu_by(action):
-        """The menu that `action` opens, as a screen reader meets it: by its first item."""
-        focused = events_after("object:state-changed:focused", lambda: (action(), xdo("key", "Down")),
-                               lambda e: e.detail1 and e.source.getRoleName() == "menu item")
-        need(focused, "a menu opened")
-        return {a.name: (a.queryAction().getKeyBinding(0), a.getState().contains(
-            pyatspi.STATE_CHECKED)) for a in focused[0].source.parent if a.name}
-
-    items = menu_by(lambda: app.click("Menü"))
+    items = menu(lambda: app.click("Menü"))
     check(f"Menü opens a menu a screen reader hears with its keys and the chosen view ({items})",
           items.get("Mit Brille") == ("", True) and items.get("Vollbild", [""])[0] == "F11"
           and items.get("Beenden", [""])[0] == "Ctrl+Q" and len(items) == 9)
@@ -414,16 +391,15 @@ def the_menu_and_the_views():
             and px.count(x + 260, y, w // 2 - 260, h, white) > 50 \
             and px.count(x + w // 2, y, w - w // 2, h, white) > 50
 
-    check("Kreuzblick from the menu shows two clouds, no red and no cyan", app.wait(two_clouds))
-    items = menu_by(lambda: xdo("key", "shift+F10"))
+    app.expect("Kreuzblick from the menu shows two clouds, no red and no cyan", two_clouds)
+    items = menu(lambda: xdo("key", "shift+F10"))
     check("Shift+F10 opens the same menu, Kreuzblick marked",
           items.get("Kreuzblick", ["", False])[1] and not items["Mit Brille"][1])
     xdo("key", "Down", "Down", "Down", "Return")  # "Wackelbild"
-    app.click("STOP")
-    need(app.wait(lambda: not app.running()), "STOP stopped the animation")
+    app.stop()
     check("Wackelbild goes on alternating while stopped", app.moving())
     xdo("key", "F1")
-    check("F1 shows the box of keys", app.wait(lambda: frame_of("Tastenkürzel")))
+    app.expect("F1 shows the box of keys", lambda: frame_of("Tastenkürzel"))
     xdo("key", "Return")
 
 
@@ -432,9 +408,9 @@ class Requests:
     them: without waiting for replies."""
 
     def __init__(self):
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        address = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+        address = Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+            GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
         self.bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
@@ -473,7 +449,7 @@ def a_flood_of_requests():
         flood.action(chroma if i % 2 else grau, toggle)
     flood.action(blue, toggle)
     flood.bus.flush_sync(None)
-    taken = lambda: app.text("Größe") == "7" and app.state("Rot/Blau", pyatspi.STATE_CHECKED)  # noqa
+    taken = lambda: app.text("Größe") == "7" and app.state("Rot/Blau", "checked")  # noqa: E731
     check("8,000 value writes and 8,000 actions sent without awaiting replies: the program lives, "
           "takes the last of each (Größe 7, Rot/Blau) and animates",
           app.wait(lambda: settled(taken), 180) and app.moving() and app.proc.poll() is None)
@@ -485,7 +461,7 @@ def requests_in_their_order():
     # Pairs of a write (whose frame runs) and a toggle, unawaited: an even number
     # of toggles leaves the box as it was. Then a press and a write: the write last.
     size, box, standard, last = map(app.control, ("Größe", "Zufall Punkte", "Standard", "Wechsel"))
-    was, kept = app.state("Zufall Punkte", pyatspi.STATE_CHECKED), []
+    was, kept = app.state("Zufall Punkte", "checked"), []
     for trial in range(3):
         for i in range(50):
             flood.set_value(size, 1 + i % 10)
@@ -493,7 +469,7 @@ def requests_in_their_order():
         flood.set_value(last, 10 + trial)  # a field shows a write once it has run
         flood.bus.flush_sync(None)
         app.wait(lambda: app.text("Wechsel") == str(10 + trial))
-        kept.append(app.state("Zufall Punkte", pyatspi.STATE_CHECKED) == was)
+        kept.append(app.state("Zufall Punkte", "checked") == was)
     flood.action(standard, action_index(standard, "Press"))
     flood.set_value(size, 7)
     flood.bus.flush_sync(None)
@@ -505,12 +481,12 @@ def requests_in_their_order():
 def written_values():
     app = App()
 
-    def write(name, v, shows=None):
-        """Writes a value as assistive technology does; what the field then
-        shows (once it shows `shows`, or when the wait gives up)."""
+    def write(name, v, shows):
+        """Writes a value as assistive technology does; what the field shows
+        once it shows `shows`, or when the wait gives up."""
         app.control(name).queryValue().currentValue = v
-        return wait_for(ANSWER, lambda: (lambda t: t if shows is None or t == shows else None)(
-            app.text(name))) or app.text(name)
+        wait_for(ANSWER, lambda: app.text(name) == shows)
+        return app.text(name)
 
     nan, inf = float("nan"), float("inf")
     rows = [(2.0**31, "10"), (-(2.0**31) - 1, "-10"), (4294967301, "10"), (-1e300, "-10"),
@@ -519,7 +495,7 @@ def written_values():
     check(f"values written to Rotation Y clamp at any size, NaN changes nothing ({got})",
           got == [want for _, want in rows])
     app.click("Pulfrich")
-    need(app.wait(lambda: not app.state("Basis", pyatspi.STATE_ENABLED)), "Pulfrich disabled Basis")
+    need(app.wait(lambda: not app.state("Basis", "enabled")), "Pulfrich disabled Basis")
     app.control("Ebene").queryValue().currentValue = 20
     app.control("Basis").queryAction().doAction(action_index(app.control("Basis"), "Increase"))
     write("Rotation Y", 1, "1")  # taken after the two before it, which have then been handled
@@ -528,7 +504,7 @@ def written_values():
     app.click("Rot/Cyan")
     app.click("Größe")
     app.control("Größe").queryEditableText().setTextContents("3")
-    check("text set into Größe is used as typed (3)", app.wait(lambda: app.value("Größe")[0] == 3))
+    app.expect("text set into Größe is used as typed (3)", lambda: app.value("Größe")[0] == 3)
     xdo("key", "Tab")
     check("... and kept when the field is left", app.wait(lambda: app.text("Größe") == "3")
           and app.value("Größe")[0] == 3)
@@ -538,13 +514,12 @@ def focus_and_what_a_screen_reader_hears():
     app = App()
     app.click("Morph")
     xdo("key", "F11")
-    need(app.wait(lambda: not app.shown("Steuerungspanel")), "F11 hid the panel")
+    need(app.wait(lambda: not app.panel()), "F11 hid the panel")
     check("with the panel hidden the focus is on the picture",
-          app.wait(lambda: app.state("Anzeige", pyatspi.STATE_FOCUSED))
-          and not app.state("STOP", pyatspi.STATE_FOCUSED))
+          app.wait(lambda: app.state("Anzeige", "focused")) and not app.state("STOP", "focused"))
     xdo("key", "Return", "F11")  # F11 handled, so is the one before it
-    check("F11 brings the panel back with the focus on Morph, where it was",
-          app.wait(lambda: app.state("Morph", pyatspi.STATE_FOCUSED)))
+    app.expect("F11 brings the panel back with the focus on Morph, where it was",
+               lambda: app.state("Morph", "focused"))
     check("... and Enter on the picture pressed nothing", app.running())
     heard = len(events_after("object:property-change:accessible-value", lambda: xdo("key", "Up"),
                              lambda e: e.source.name == "Morph", then=1.5))
@@ -552,16 +527,13 @@ def focus_and_what_a_screen_reader_hears():
 
     # Controls a screen reader would name twice: a label or group that labels a
     # control under another name, or a radio item its group labels.
-    twice = []
-    for acc in pyatspi.findAllDescendants(app.root(), lambda a: a.getRoleName() in (
-            "spin button", "radio button", "check box", "push button", "toggle button")):
-        for rel in acc.getRelationSet():
-            if rel.getRelationType() != pyatspi.RELATION_LABELLED_BY:
-                continue
-            for t in map(rel.getTarget, range(rel.getNTargets())):
-                if t.getRoleName() == "label" and t.name != acc.name or (
-                        acc.getRoleName() == "radio button" and t.getRoleName() == "panel"):
-                    twice.append(f"{acc.name} by {t.name}")
+    controls = pyatspi.findAllDescendants(app.find(), lambda a: a.getRoleName() in (
+        "spin button", "radio button", "check box", "push button", "toggle button"))
+    twice = [f"{c.name} by {t.name}" for c in controls for rel in c.getRelationSet()
+             if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY
+             for t in map(rel.getTarget, range(rel.getNTargets()))
+             if t.getRoleName() == "label" and t.name != c.name
+             or c.getRoleName() == "radio button" and t.getRoleName() == "panel"]
     check(f"each control's name is heard once ({twice})", not twice)
     changes = events_after("object:state-changed", lambda: app.click("STOP"),
                            lambda e: e.source.name in ("STOP", "START") and (
@@ -569,7 +541,7 @@ def focus_and_what_a_screen_reader_hears():
     check("a screen reader hears STOP turn into START", bool(changes))
     app.click("START")
     app.click("Info")
-    dialog = app.wait(lambda: pyatspi.findDescendant(app.root(), lambda a: a.getRoleName() == "dialog"))
+    dialog = app.wait(lambda: pyatspi.findDescendant(app.find(), lambda a: a.getRoleName() == "dialog"))
     check(f"the info box is named with the program and its version ({dialog and dialog.name})",
           bool(dialog) and "Kaleidra" in dialog.name and "Version 2.1" in dialog.name)
     picture = dialog and pyatspi.findDescendant(dialog, lambda a: a.getRoleName() == "image")
@@ -578,18 +550,15 @@ def focus_and_what_a_screen_reader_hears():
 
 
 def luminance(c):
-    f = [v / 255 for v in c]
-    f = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in f]
+    f = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in (v / 255 for v in c)]
     return 0.2126 * f[0] + 0.7152 * f[1] + 0.0722 * f[2]
 
 
 def contrast(app, name, role):
     """The contrast of a control's text with its background: the commonest
     colour inside it against the one farthest from it."""
-    e = app.find(name, role).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    px = Shot()
-    colours = [px(i, j) for j in range(e.y + 2, e.y + e.height - 2)
-               for i in range(e.x + 2, e.x + e.width - 2)]
+    (x, y, w, h), px = app.extents(name, role), Shot()
+    colours = [px(i, j) for j in range(y + 2, y + h - 2) for i in range(x + 2, x + w - 2)]
     lg = luminance(max(set(colours), key=colours.count))
     a, b = sorted((lg, max(map(luminance, colours), key=lambda v: abs(v - lg))))
     return (b + 0.05) / (a + 0.05)
@@ -608,10 +577,8 @@ def crowded(top):
                 todo.extend(k)
             else:
                 rects.append((k.name, k.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
-        for n, r in rects:
-            if r.x < outer.x or r.y < outer.y or r.x + r.width > outer.x + outer.width \
-                    or r.y + r.height > outer.y + outer.height:
-                faults.append(f"{n} outside {box.name}")
+        faults += [f"{n} outside {box.name}" for n, r in rects if r.x < outer.x or r.y < outer.y
+                   or r.x + r.width > outer.x + outer.width or r.y + r.height > outer.y + outer.height]
         for i, (n, r) in enumerate(rects):
             faults += [f"{n} on {m}" for m, q in rects[i + 1:] if r.x < q.x + q.width
                        and q.x < r.x + r.width and r.y < q.y + q.height and q.y < r.y + r.height]
@@ -648,20 +615,16 @@ def larger_text_a_dark_palette_a_short_screen():
           bool(frame) and frame[1] >= 0 and frame[1] + frame[3] <= HEIGHT)
     app.control("Größe").queryComponent().grabFocus()  # AT-SPI speaks in the scaled screen's units
     xdo("key", "Tab", "Tab", "Tab")
-    check("Tab brings Zufall Punkte into view",
-          app.wait(lambda: app.state("Zufall Punkte", pyatspi.STATE_FOCUSED)
-                   and sum(app.extents("Zufall Punkte")[1::2]) <= HEIGHT / 2))
+    app.expect("Tab brings Zufall Punkte into view", lambda: app.state("Zufall Punkte", "focused")
+               and sum(app.extents("Zufall Punkte")[1::2]) <= HEIGHT / 2)
 
 
 def close_boxes():
     """Return into each box that is open; how many were."""
-    closed = 0
-    for title in ("Fehler", "Info"):
-        f = frame_of(title)
-        if f:  # the box may close by itself meanwhile: not a failure
-            out("xdotool", "windowactivate", "--sync", f[4], "key", "Return")
-            closed += 1
-    return closed
+    boxes = [w for w in map(window, ("Fehler", "Info")) if w]
+    for w in boxes:  # a box may close by itself meanwhile: not a failure
+        out("xdotool", "windowactivate", "--sync", w, "key", "Return")
+    return len(boxes)
 
 
 def random_clicks_and_keys():
@@ -672,8 +635,7 @@ def random_clicks_and_keys():
     keys = "0 1 2 3 5 7 9 minus plus Up Down Tab Return BackSpace Delete Home End F11".split()
     panel = app.extents("Steuerungspanel")
     buttons = [app.centre(n) for n in ("STOP", "Standard", "Info")]
-    clicks = boxes = 0
-    end = time.monotonic() + RANDOM_SECONDS
+    clicks, boxes, end = 0, 0, time.monotonic() + RANDOM_SECONDS
     while time.monotonic() < end and app.proc.poll() is None:
         if dice.random() < 0.2:
             xdo("key", dice.choice(keys))
@@ -683,7 +645,7 @@ def random_clicks_and_keys():
             xdo("mousemove", bx, by, "click", 1)
             clicks += 1
         boxes += close_boxes()
-        if not app.shown("Steuerungspanel"):
+        if not app.panel():
             xdo("key", "Escape")
         time.sleep(0.05)
     print(f"session: {clicks} random clicks, {boxes} boxes closed")
@@ -692,8 +654,8 @@ def random_clicks_and_keys():
     app.click("Standard")
     if app.find("START"):  # a still picture may lie flat, its red on its cyan: run it
         app.click("START")
-    check("after Standard the running picture shows red and cyan crosses",
-          app.wait(lambda: anaglyph(Shot(), *app.extents("Anzeige"))))
+    app.expect("after Standard the running picture shows red and cyan crosses",
+               lambda: anaglyph(Shot(), *app.extents("Anzeige")))
 
 
 def no_usable_display():
@@ -720,12 +682,10 @@ def on_wayland():
     session.start([APP], env=env)
 
     def drawn():
-        shots = os.path.join(WORK, "shots")
-        shutil.rmtree(shots, ignore_errors=True)
-        os.makedirs(shots)
-        subprocess.run(["weston-screenshooter"], cwd=shots, env=env, capture_output=True)
-        pngs = [f for f in os.listdir(shots) if f.endswith(".png")]
-        px = pngs and Shot(os.path.join(shots, pngs[0]))
+        with tempfile.TemporaryDirectory(dir=WORK) as shots:
+            subprocess.run(["weston-screenshooter"], cwd=shots, env=env, capture_output=True)
+            pngs = glob.glob(os.path.join(shots, "*.png"))
+            px = pngs and Shot(pngs[0])  # read whole: the folder goes
         return px and anaglyph(px, 0, 0, WIDTH, HEIGHT) and px.count(0, 0, 400, HEIGHT, face) > 10000
 
     check("on Wayland the window shows its panel and red and cyan crosses", wait_for(START, drawn))

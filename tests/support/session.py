@@ -74,13 +74,6 @@ def wait_for(seconds, condition):
         time.sleep(0.1)
 
 
-def moving(shoot, seconds):
-    """Motion: some screenshot within `seconds` differs from the first (and
-    stillness, that none does)."""
-    first = shoot()
-    return bool(wait_for(seconds, lambda: shoot() != first))
-
-
 def run(*args, env=None, text=True):
     """A tool, given ANSWER seconds; status 124 when it takes longer."""
     try:
@@ -110,10 +103,16 @@ def window(title, env=None, pid=None):
     return found[0] if found else None
 
 
+def prop(win, name, env=None):
+    """What xprop says of a property of an X window; nothing without a window."""
+    return out("xprop", "-id", win, name, env=env) if win else ""
+
+
 def geometry(win, env=None):
-    """Where an X window is on the screen and its size: x, y, width, height."""
+    """Where an X window is on the screen and its size: x, y, width, height.
+    Not asked without a window: xwininfo would wait for a click on one."""
     info = dict(line.strip().split(": ", 1) for line in out("xwininfo", "-id", win, env=env)
-                .split("\n") if ": " in line)
+                .split("\n") if ": " in line) if win else {}
     if "Width" not in info:
         raise Failed(f"no X window {win}")
     return tuple(int(info[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
@@ -179,14 +178,12 @@ def cpu_seconds(pid):
 def missing(needs):
     """What of `needs` ({purpose of scripts/setup.sh: tools}) is not installed,
     and the purpose that installs it; empty when nothing is missing."""
-    said = []
-    for purpose, tools in needs.items():
-        absent = [t for t in tools if not (importlib.util.find_spec("pyatspi") if t == "python3-pyatspi"
-                                           else shutil.which(t))]
-        if absent:
-            said.append(f"{', '.join(absent)} missing (scripts/setup.sh {purpose} installs "
-                        f"{'it' if len(absent) == 1 else 'them'})")
-    return "; ".join(said)
+    def there(tool):  # a program, or the Python module python3-pyatspi
+        return importlib.util.find_spec("pyatspi") if tool == "python3-pyatspi" else shutil.which(tool)
+
+    absent = {purpose: [t for t in tools if not there(t)] for purpose, tools in needs.items()}
+    return "; ".join(f"{', '.join(a)} missing (scripts/setup.sh {purpose} installs "
+                     f"{'it' if len(a) == 1 else 'them'})" for purpose, a in absent.items() if a)
 
 
 def skip(name, why, end=True):
@@ -201,9 +198,10 @@ def skip(name, why, end=True):
         sys.exit(77)
 
 
-def begin(name, needs, width, height):
-    """A report under `name` and a session with its X server and buses; when
-    a tool is missing or no X server starts, skipped, saying why."""
+def begin(name, needs, width, height, buses=True):
+    """A report under `name` and a session with its X server and (unless told
+    not to) its buses, in this process's environment too, where pyatspi looks;
+    skipped, saying why, when a tool is missing or no X server starts."""
     why = missing(needs)
     if why:
         skip(name, why)
@@ -213,7 +211,10 @@ def begin(name, needs, width, height):
         session.x_server(width, height)
     except Failed as why:
         skip(name, why)
-    session.buses()
+    if buses:
+        session.buses()
+        os.environ.clear()
+        os.environ.update(session.env)
     return report, session
 
 
@@ -222,17 +223,15 @@ class Session:
     takes its socket with it) when it closes."""
 
     def __init__(self):
-        self.work = tempfile.mkdtemp()
-        os.chmod(self.work, 0o700)
+        self.work = tempfile.mkdtemp()  # the user's alone, as a runtime folder must be
         self.procs, self.pipes = [], []
         self.env = {k: v for k, v in os.environ.items() if k not in (
             "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "XAUTHORITY", "DISPLAY")}
         self.env["XDG_RUNTIME_DIR"] = self.work
 
     def start(self, args, env=None, **kw):
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(args, env=env or self.env, **kw)
+        p = subprocess.Popen(args, env=env or self.env,
+                             **{"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, **kw})
         self.procs.append(p)
         return p
 
@@ -244,9 +243,7 @@ class Session:
                     "-nolisten", "tcp", "-noreset"], pass_fds=[w])
         os.close(w)
         display = os.read(r, 32).decode().strip()
-        # Open while the server runs: Xvfb may write to it again, and dies of a
-        # closed pipe.
-        self.pipes.append(r)
+        self.pipes.append(r)  # open while Xvfb runs: it may write again, and dies of a closed pipe
         if not display:
             raise Failed("no X server can start here (Xvfb failed)")
 
@@ -257,7 +254,6 @@ class Session:
         if not wait_for(START, answers):
             raise Failed(f"Xvfb named display :{display} but takes no connection there")
         self.env["DISPLAY"] = ":" + display
-        return self.env["DISPLAY"]
 
     def buses(self):
         """A session bus and the accessibility bus on it."""

@@ -5,10 +5,10 @@ server (Xvfb) the window opens within 5 s; standard error says why, also
 without one. Exit 77 (skipped), saying why, without Xvfb or xdotool.
     stalled_compositor.py PROGRAM"""
 
-import os, random, socket, struct, sys, threading, time
+import contextlib, os, random, socket, struct, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from session import Failed, Report, Session, missing, skip, wait_for, window  # noqa: E402
+from session import begin, wait_for, window  # noqa: E402
 
 # What each sends, endlessly: the registry (the client's object 2) announcing an output.
 STREAMS = {"silent": b"", "flood": struct.pack("<IIII12sI", 2, 32 << 16, 1, 10, b"wl_output", 4)
@@ -17,22 +17,13 @@ STREAMS = {"silent": b"", "flood": struct.pack("<IIII12sI", 2, 32 << 16, 1, 10, 
 
 def stream(server, data):
     peer = server.accept()[0]
-    try:
+    with contextlib.suppress(OSError):  # until the program hangs up
         while peer.send(data):
             pass
-    except OSError:  # the program hung up
-        pass
 
 
-why = missing({"test": ["Xvfb", "xdotool"]})
-if why:
-    skip("stalled_compositor", why)
-report, session = Report("stalled_compositor"), Session()
-try:
-    x = session.x_server(640, 480)
-except Failed as why:
-    session.close()
-    skip("stalled_compositor", why)
+report, session = begin("stalled_compositor", {"test": ["Xvfb", "xdotool"]}, 640, 480, buses=False)
+x = session.env["DISPLAY"]
 no_x = next(f":{n}" for n in range(900, 999) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
 runs = []
 for kind, display in [("silent", x), ("flood", x), ("garbage", x), ("silent", no_x)]:
@@ -54,5 +45,4 @@ for kind, display, _, log, app, end in runs:
                  wait_for(max(0, end - time.monotonic()), lambda: said in open(log).read()
                           and opened()))
     print(open(log).read().strip())
-session.close()
 report.finish()
