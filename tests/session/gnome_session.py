@@ -102,6 +102,10 @@ def the_gnome_desktop():
     check("Vollbild puts the window full screen, without mutter's frame",
           wait_for(MANAGE, lambda: "FULLSCREEN" in state() and not panel_drawn()
                    and re.search(r"= 0, 0, 0, 0", frame())))
+    for caption in ("START", "STOP"):  # as a presenter pauses and goes on
+        xdo("key", "space")
+        check(f"Space on the full-screen picture turns the button to {caption}",
+              wait_for(ANSWER, lambda: accessible(app.pid, caption)))
     xdo("key", "Escape")
     check("Escape gives back the maximised window with its panel",
           wait_for(MANAGE, lambda: "FULLSCREEN" not in state() and "MAXIMIZED_VERT" in state()
