@@ -201,18 +201,18 @@ void TForm1::ConnectHandlers() {
     Wire(StartButton, &QPushButton::clicked, [this](bool) { scene_.StartButtonClick(); });
     Wire(Button2, &QPushButton::clicked, [this](bool) { Button2Click(); });
     Wire(Button3, &QPushButton::clicked, [this](bool) { Button3Click(); });
-    // "Info" opens a box: after the frames, so that the animation goes on
-    // behind it, and posted, so that a press by assistive technology has its
-    // answer before the box's own loop starts.
-    connect(Button1, &QPushButton::clicked, &wiring_, [this] {
-        QMetaObject::invokeMethod(
-            &wiring_, [this] { gate_.AfterFrames([this] { Button1Click(); }); },
-            Qt::QueuedConnection);
-    });
-    connect(Button4, &QPushButton::clicked, &wiring_, [this] {
-        QMetaObject::invokeMethod(
-            &wiring_, [this] { gate_.AfterFrames([this] { OpenMenu(); }); }, Qt::QueuedConnection);
-    });
+    // "Info" opens a box and "Menü" its menu: after the frames, so that the
+    // animation goes on behind them, and posted, so that a press by assistive
+    // technology has its answer before their own loop starts.
+    const std::pair<QPushButton*, void (TForm1::*)()> opens[] = {{Button1, &TForm1::Button1Click},
+                                                                 {Button4, &TForm1::OpenMenu}};
+    for (const auto& [button, open] : opens) {
+        connect(button, &QPushButton::clicked, &wiring_, [this, open = open] {
+            QMetaObject::invokeMethod(
+                &wiring_, [this, open] { gate_.AfterFrames([this, open] { (this->*open)(); }); },
+                Qt::QueuedConnection);
+        });
+    }
     connect(Image1, &DrawingArea::MouseDown, &wiring_, [this] { Image1MouseDown(); });
     // The window manager left full screen by itself: the panel shows again.
     connect(&full_screen_, &FullScreen::LeftByItself, &wiring_, [this] { SetPanelShown(true); });

@@ -16,12 +16,11 @@ namespace kaleidra {
 
 namespace {
 
-inline constexpr const char* kViewItems[] = {"Mit Brille", "Kreuzblick", "Parallelblick",
-                                             "Wackelbild"};
+constexpr const char* kViewItems[] = {"Mit Brille", "Kreuzblick", "Parallelblick", "Wackelbild"};
 static_assert(std::size(kViewItems) == kViewCount);
 
 // Every key of the program, as the "Tastenkürzel" box lists them.
-inline constexpr const char* kKeys[][2] = {
+constexpr const char* kKeys[][2] = {
     {"Tab, Eingabetaste", "zum nächsten Feld (der Wert kommt in seinen Bereich)"},
     {"Pfeil hoch, Pfeil runter", "Feld um 1 ändern"},
     {"Bild auf, Bild ab", "Feld um 10 ändern"},
@@ -64,7 +63,10 @@ void TForm1::AddShortcuts() {
         connect(action, &QAction::triggered, &wiring_, handler);
     };
     const auto picture = [this] {
-        return PictureOf(scene_.Image1, QString::fromUtf8(kEffectItems[panel_.RadioGroup2()]));
+        const int effect = panel_.RadioGroup2();  // -1 where code left no item chosen
+        return PictureOf(scene_.Image1, effect >= 0 && effect < kEffectCount
+                                            ? QString::fromUtf8(kEffectItems[effect])
+                                            : QString());
     };
     Menu1->addSeparator();
     act("Vollbild", {Qt::Key_F11, Qt::Key_F5}, [this] { Image1MouseDown(); });
